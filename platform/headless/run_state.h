@@ -1,0 +1,40 @@
+// The state of the headless run that every part of the headless layer shares:
+// the script, the command-line options, the virtual clock and the pass count.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/headless/script.h"
+
+namespace headless {
+
+struct Options {
+  std::string frameDir;   // --frames, empty for none
+  std::string audioPath;  // --audio, empty for none
+  std::string appDir;     // --app-dir, empty: the executable's directory
+  bool noResources = false;
+};
+
+const Script& CurrentScript();
+const Options& CurrentOptions();
+void SetRun(const Script& script, const Options& options);
+
+// Virtual time in ms since the Unix-free origin of the run; the timer reads its
+// low 32 bits. Never wraps itself.
+std::uint64_t Now();
+
+// Moves the clock forward; every listener hears of it (the mixer renders the
+// audio of that time).
+void AdvanceClock(std::uint64_t ms);
+void AddClockListener(std::function<void(std::uint64_t fromMs, std::uint64_t toMs)> listener);
+
+// The pass number that events are recorded with: 0 during start-up, then the
+// number of the pass running or about to run.
+std::uint64_t EventPass();
+
+// Idle passes completed so far.
+std::uint64_t PassesDone();
+
+}  // namespace headless

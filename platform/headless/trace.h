@@ -1,0 +1,33 @@
+// The trace of a headless run: JSON Lines, one record per idle pass and one
+// per event, in the order things happened.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace headless {
+
+// Builds one JSON object on one line.
+class JsonLine {
+ public:
+  JsonLine& Int(const char* key, long long value);
+  JsonLine& Float(const char* key, float value);  // %.9g
+  JsonLine& String(const char* key, const char* value);
+  JsonLine& IntArray(const char* key, const int* values, int count);
+  const std::string& Text();  // closes the object
+ private:
+  void Key(const char* key);
+  std::string text_ = "{";
+  bool closed_ = false;
+};
+
+// Opens the trace ("-" is standard output); no trace when never opened.
+bool OpenTrace(const std::string& path);
+void WriteTrace(JsonLine& line);
+void CloseTrace();
+
+// The fields of the scene that ran in a pass record, as they stand after it.
+// Scenes without fields write nothing.
+void WriteSceneFields(JsonLine& line, int scene);
+
+}  // namespace headless
