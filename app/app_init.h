@@ -1,0 +1,6 @@
+// Start-up, the Escape key and shutdown.
+#pragma once
+
+void InitApp();
+void OnKeyDown(int key);
+int QuitApp();
