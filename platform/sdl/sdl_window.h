@@ -1,0 +1,27 @@
+// What the SDL parts of the platform layer share: the game window and the
+// event pump's hand-off of events that are not window messages.
+#pragma once
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+// The game's window; null before CreateGameWindow or after it is destroyed.
+SDL_Window* GameSdlWindow();
+
+// True while the game window has keyboard focus (the application is active).
+bool GameWindowHasFocus();
+
+// The event pump passes every SDL event it takes to each handler, before
+// turning it into a window message where there is one (controller and audio
+// device arrivals and removals, render resets, ...). Handlers run on the main
+// thread. Register from the service's own start-up.
+using EventHandler = void (*)(const SDL_Event& event);
+void AddEventHandler(EventHandler handler);
+
+// Called by ShowMessageBox before it opens a box, so the display can make the
+// desktop visible (leave exclusive fullscreen) while the box is up.
+using BeforeMessageBox = void (*)();
+void SetBeforeMessageBox(BeforeMessageBox hook);
+
+}  // namespace platform::sdl
