@@ -3,7 +3,6 @@
 // every subsystem is in.
 #include "game/scenes.h"
 #include "graphics/display.h"
-#include "input/input.h"
 #include "platform/mci.h"
 #include "sound/midi.h"
 #include "sound/wave_table.h"
@@ -25,15 +24,6 @@ PENDING int platform::MciSendString(const char*, char* reply, unsigned size, boo
   if (reply && size) reply[0] = 0;
   return 1;
 }
-PENDING int JoystickCount = 0;
-PENDING Input::Input() {}
-PENDING Input::~Input() {}
-PENDING void Input::InitInput() {}
-PENDING void Input::ReleaseInput() {}
-PENDING Input GameInput;
-PENDING void RefreshJoysticks() {}
-PENDING void AllocateInputBlock() {}
-PENDING void FreeInputBlock() {}
 PENDING void SceneLogo() {}
 PENDING void SceneTitle() {}
 PENDING void SceneGame() {}
