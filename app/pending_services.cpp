@@ -3,6 +3,7 @@
 // every subsystem is in.
 #include "game/scenes.h"
 #include "graphics/display.h"
+#include "graphics/present_rect.h"
 #include "platform/mci.h"
 #include "sound/midi.h"
 #include "sound/wave_table.h"
@@ -27,3 +28,4 @@ PENDING int platform::MciSendString(const char*, char* reply, unsigned size, boo
 PENDING void SceneLogo() {}
 PENDING void SceneTitle() {}
 PENDING void SceneGame() {}
+PENDING void SetPresentOrigin(int, int) {}

@@ -77,14 +77,26 @@ bool Attached(const OpenDevice& device) {
 // are cut toward zero, so only a stick exactly at rest reads 0.
 int ScaleAxis(Sint16 value) { return value >= 0 ? value * 1000 / 32767 : value * 1000 / 32768; }
 
-// The d-pad overrides the stick on its axis while one of its two directions
-// is pressed.
-int PadAxis(SDL_GameController* controller, SDL_GameControllerAxis axis, SDL_GameControllerButton negative,
-            SDL_GameControllerButton positive) {
+// A thumbstick never comes back exactly to its centre, and the game takes
+// any reading off 0 as a direction; worse, a vertical wobble while the stick
+// is pushed sideways makes a diagonal, which hides left and right from the
+// game. So each axis of a controller's stick reads 0 until it is pushed past
+// the rest band of a typical pad (the figure controller makers recommend for
+// the left stick). Raw joysticks and the d-pad read exactly as they are.
+constexpr int kStickRest = 7849;
+
+int StickAxis(SDL_GameController* controller, SDL_GameControllerAxis axis) {
+  Sint16 value = SDL_GameControllerGetAxis(controller, axis);
+  if (value > -kStickRest && value < kStickRest) return 0;
+  return ScaleAxis(value);
+}
+
+// -1000, 0 or 1000 from two opposite d-pad buttons.
+int DpadAxis(SDL_GameController* controller, SDL_GameControllerButton negative, SDL_GameControllerButton positive) {
   bool minus = SDL_GameControllerGetButton(controller, negative) != 0;
   bool plus = SDL_GameControllerGetButton(controller, positive) != 0;
-  if (minus != plus) return minus ? -1000 : 1000;
-  return ScaleAxis(SDL_GameControllerGetAxis(controller, axis));
+  if (minus == plus) return 0;
+  return minus ? -1000 : 1000;
 }
 
 // Buttons 1 to 8 of a game controller.
@@ -100,10 +112,21 @@ constexpr SDL_GameControllerButton kControllerButtons[8] = {
 };
 
 void ReadController(SDL_GameController* controller, platform::JoystickReading* reading) {
-  reading->x = PadAxis(controller, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-                       SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  reading->y = PadAxis(controller, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_BUTTON_DPAD_UP,
-                       SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  // While the d-pad is pressed it alone gives the position, so a stick
+  // resting a little off centre cannot turn a d-pad press into a diagonal.
+  int dpadX = DpadAxis(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  int dpadY = DpadAxis(controller, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  bool dpad = SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_UP) ||
+              SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN) ||
+              SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT) ||
+              SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  if (dpad) {
+    reading->x = dpadX;
+    reading->y = dpadY;
+  } else {
+    reading->x = StickAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
+    reading->y = StickAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
+  }
   for (int b = 0; b < 8; ++b) reading->buttons[b] = SDL_GameControllerGetButton(controller, kControllerButtons[b]) ? 0x80 : 0;
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 struct CountCase {
+  const char* name;
   int attached;
   headless::DeviceFaults faults;
   int kept;
@@ -30,19 +31,19 @@ headless::DeviceFaults Unopenable(int device) {
 }
 
 const CountCase kCountCases[] = {
-    {0, {}, 0},
-    {1, {}, 1},
-    {2, {}, 2},
-    {6, {}, 6},
-    {7, {}, 6},  // the enumeration stops at six
-    {8, {}, 6},
-    {3, NoDriver(), 0},
+    {"NoneAttached", 0, {}, 0},
+    {"OneAttached", 1, {}, 1},
+    {"TwoAttached", 2, {}, 2},
+    {"SixAttached", 6, {}, 6},
+    {"SevenAttached", 7, {}, 6},  // the enumeration stops at six
+    {"EightAttached", 8, {}, 6},
+    {"NoJoystickDriver", 3, NoDriver(), 0},
     // The test asks the driver's joystick numbered by the count so far: when
     // number 0 is silent nothing is ever kept, when number 1 is, only one.
-    {3, Silent(0), 0},
-    {3, Silent(1), 1},
+    {"FirstNumberSilent", 3, Silent(0), 0},
+    {"SecondNumberSilent", 3, Silent(1), 1},
     // A device that cannot be opened is passed over without taking a place.
-    {3, Unopenable(0), 2},
+    {"FirstUnopenable", 3, Unopenable(0), 2},
 };
 
 class JoystickCounting : public InputTest, public testing::WithParamInterface<CountCase> {};
@@ -57,13 +58,15 @@ TEST_P(JoystickCounting, KeepsJoysticksThatAnswer) {
     EXPECT_EQ(Read(pad).State[PadButton1], pad - 2 < c.kept ? PadPressed : PadNone) << "pad " << pad;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JoystickCounting, testing::ValuesIn(kCountCases));
+INSTANTIATE_TEST_SUITE_P(Cases, JoystickCounting, testing::ValuesIn(kCountCases),
+                         [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 // Each refused step of opening the keyboard shows its code and leaves no
 // device at all; the game goes on with pads that read nothing.
 struct FailureCase {
   headless::DeviceFaults faults;
   const char* code;
+  const char* name;
 };
 
 headless::DeviceFaults Fault(bool headless::DeviceFaults::*flag) {
@@ -78,7 +81,7 @@ TEST_P(StartUpFailures, ShowCodeAndLeaveNoDevice) {
   testing::internal::CaptureStderr();
   Reset(2, GetParam().faults);
   std::string shown = testing::internal::GetCapturedStderr();
-  EXPECT_NE(shown.find(std::string("\n") + GetParam().code + "\n"), std::string::npos) << shown;
+  EXPECT_EQ(shown, std::string("[メッセージ] ") + GetParam().code + "\r\n\n");
   EXPECT_EQ(JoystickCount, 0);
   HoldKeys({DIK_Z, DIK_UP});
   headless::Devices().joysticks[0].buttons[1] = true;
@@ -88,10 +91,11 @@ TEST_P(StartUpFailures, ShowCodeAndLeaveNoDevice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartUpFailures,
-                         testing::Values(FailureCase{Fault(&headless::DeviceFaults::noInputSystem), "0"},
-                                         FailureCase{Fault(&headless::DeviceFaults::noKeyboard), "1"},
-                                         FailureCase{Fault(&headless::DeviceFaults::noKeyState), "2"},
-                                         FailureCase{Fault(&headless::DeviceFaults::noWindowLink), "3"}));
+                         testing::Values(FailureCase{Fault(&headless::DeviceFaults::noInputSystem), "0", "NoInputSystem"},
+                                         FailureCase{Fault(&headless::DeviceFaults::noKeyboard), "1", "NoKeyboard"},
+                                         FailureCase{Fault(&headless::DeviceFaults::noKeyState), "2", "NoKeyState"},
+                                         FailureCase{Fault(&headless::DeviceFaults::noWindowLink), "3", "NoWindowLink"}),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // A joystick that refuses its set-up: the keyboard and the joysticks before
 // it stay, it and the ones after read nothing, and the count is as found.
@@ -101,7 +105,7 @@ TEST_F(InputTest, RefusedJoystickSetUpKeepsKeyboardAndEarlierJoysticks) {
   testing::internal::CaptureStderr();
   Reset(3, faults);
   std::string shown = testing::internal::GetCapturedStderr();
-  EXPECT_NE(shown.find("\n12\n"), std::string::npos) << shown;
+  EXPECT_EQ(shown, "[メッセージ] 12\r\n\n");
   EXPECT_EQ(JoystickCount, 3);
   HoldKeys({DIK_Z});
   for (int j = 0; j < 3; ++j) headless::Devices().joysticks[j].buttons[1] = true;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "input/pad_machine.h"
 #include "input_fixture.h"
 
 namespace {
@@ -152,6 +153,22 @@ TEST_F(InputTest, PadsKeepSeparateRecords) {
   EXPECT_EQ(Read(0).State[PadUp], PadReleased);
   HoldKeys({DIK_UP});
   EXPECT_EQ(Read(1).State[PadUp], PadHeld);  // pad 1 never saw it go up
+}
+
+// The devices never report opposite directions together, but the machine
+// itself decides the diagonals on the record being handed back: once one is
+// on, its directions are hidden from the diagonals after it.
+TEST(PadMachineRaw, ActiveDiagonalHidesItsDirectionsFromLaterOnes) {
+  PadState record, state;
+  RawPad raw;
+  raw.down[0] = true;  // up
+  raw.down[2] = true;  // left
+  raw.down[3] = true;  // right
+  UpdatePad(&record, &state, raw);
+  EXPECT_EQ(state.State[PadUpLeft], PadPressed);
+  EXPECT_EQ(state.State[PadUpRight], PadNone);
+  EXPECT_EQ(state.State[PadRight], PadPressed);
+  EXPECT_EQ(record.State[PadUp], PadPressed);
 }
 
 TEST_F(InputTest, ClearPadStateZeroesEveryField) {

@@ -80,7 +80,11 @@ TEST_P(JoystickAxes, SignGivesDirection) {
   for (int i = 0; i < kPadInputs; ++i) EXPECT_EQ(state.State[i], i == c.input ? PadPressed : PadNone) << "input " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JoystickAxes, testing::ValuesIn(kAxisCases));
+INSTANTIATE_TEST_SUITE_P(Cases, JoystickAxes, testing::ValuesIn(kAxisCases),
+                         [](const testing::TestParamInfo<AxisCase>& info) {
+                           auto value = [](int v) { return (v < 0 ? "Minus" : "") + std::to_string(v < 0 ? -v : v); };
+                           return "X" + value(info.param.x) + "Y" + value(info.param.y);
+                         });
 
 TEST_F(InputTest, JoystickButtonsAreButtonsOneToEight) {
   Reset(1);
