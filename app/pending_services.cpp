@@ -2,8 +2,6 @@
 // definition replaces its stand-in at link time. This file goes away once
 // every subsystem is in.
 #include "game/scenes.h"
-#include "graphics/display.h"
-#include "graphics/present_rect.h"
 #include "input/input.h"
 #include "platform/mci.h"
 #include "sound/midi.h"
@@ -11,9 +9,6 @@
 
 #define PENDING __attribute__((weak))
 
-PENDING int InitDisplay(int, int, int) { return 0; }
-PENDING void ReleaseDisplay() {}
-PENDING bool DisplayExists() { return false; }
 PENDING int InitSound() { return 0; }
 PENDING void ResetWaveTable() {}
 PENDING void ReleaseSound() {}
@@ -38,4 +33,3 @@ PENDING void FreeInputBlock() {}
 PENDING void SceneLogo() {}
 PENDING void SceneTitle() {}
 PENDING void SceneGame() {}
-PENDING void SetPresentOrigin(int, int) {}
