@@ -3,6 +3,7 @@
 // every subsystem is in.
 #include "game/scenes.h"
 #include "graphics/display.h"
+#include "graphics/present_rect.h"
 #include "input/input.h"
 #include "platform/mci.h"
 #include "sound/midi.h"
@@ -37,3 +38,4 @@ PENDING void FreeInputBlock() {}
 PENDING void SceneLogo() {}
 PENDING void SceneTitle() {}
 PENDING void SceneGame() {}
+PENDING void SetPresentOrigin(int, int) {}
