@@ -4,13 +4,9 @@
 #include "game/scenes.h"
 #include "platform/mci.h"
 #include "sound/midi.h"
-#include "sound/wave_table.h"
 
 #define PENDING __attribute__((weak))
 
-PENDING int InitSound() { return 0; }
-PENDING void ResetWaveTable() {}
-PENDING void ReleaseSound() {}
 PENDING int MusicPlaying = 0;
 PENDING int InitMidi() { return 0; }
 PENDING void CloseMidi() {}
