@@ -2,20 +2,11 @@
 // definition replaces its stand-in at link time. This file goes away once
 // every subsystem is in.
 #include "game/scenes.h"
-#include "graphics/display.h"
-#include "graphics/present_rect.h"
 #include "platform/mci.h"
 #include "sound/midi.h"
-#include "sound/wave_table.h"
 
 #define PENDING __attribute__((weak))
 
-PENDING int InitDisplay(int, int, int) { return 0; }
-PENDING void ReleaseDisplay() {}
-PENDING bool DisplayExists() { return false; }
-PENDING int InitSound() { return 0; }
-PENDING void ResetWaveTable() {}
-PENDING void ReleaseSound() {}
 PENDING int MusicPlaying = 0;
 PENDING int InitMidi() { return 0; }
 PENDING void CloseMidi() {}
@@ -28,4 +19,3 @@ PENDING int platform::MciSendString(const char*, char* reply, unsigned size, boo
 PENDING void SceneLogo() {}
 PENDING void SceneTitle() {}
 PENDING void SceneGame() {}
-PENDING void SetPresentOrigin(int, int) {}
