@@ -22,6 +22,8 @@ PENDING int InitMidi() { return 0; }
 PENDING void CloseMidi() {}
 PENDING void CheckMusicEnd() {}
 PENDING void ReplayMidi() {}
+PENDING void PlayMidi(const char*, int) {}
+PENDING void StopMidi() {}
 PENDING int platform::MciSendString(const char*, char* reply, unsigned size, bool) {
   if (reply && size) reply[0] = 0;
   return 1;
