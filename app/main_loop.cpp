@@ -13,16 +13,16 @@
 #include "platform/window.h"
 #include "sound/midi.h"
 
+SceneFunction SceneTable[kSceneCount] = {SceneLogo, SceneTitle, SceneGame};
+
 namespace {
 
 void RunScene(int scene) {
-  switch (scene) {
-    case 0: SceneLogo(); break;
-    case 1: SceneTitle(); break;
-    case 2: SceneGame(); break;
-    default: break;  // an unknown scene runs nothing, but time still passes
-  }
+  // An unknown scene runs nothing, but time still passes.
+  if (scene >= 0 && scene < kSceneCount) SceneTable[scene]();
 }
+
+}  // namespace
 
 void IdlePass() {
   const std::uint32_t now = platform::TimerMs();
@@ -41,8 +41,6 @@ void IdlePass() {
   PrevSceneNo = SceneNo;
   platform::IdlePassDone(now, DeltaTime, scene, entry);
 }
-
-}  // namespace
 
 int WinMain() {
   if (!platform::CreateGameWindow("KESTRAVO", GameWindowProc)) return 0;

@@ -130,7 +130,11 @@ bool CreateGameWindow(const char* title, WindowProc proc) {
     return false;
   }
   WakeEvent = SDL_RegisterEvents(1);
-  Window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 0, 0,
+  // A borderless window over the whole desktop, at the desktop's own mode:
+  // the picture is scaled up by the present step, never by a mode change.
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = 640, desktop.h = 480;
+  Window = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h,
                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
   if (!Window) {
     std::fprintf(stderr, "kestravo: cannot open the window: %s\n", SDL_GetError());
