@@ -4,3 +4,7 @@
 void InitApp();
 void OnKeyDown(int key);
 int QuitApp();
+
+// Writes the settings file the first time the game is being ended, by Escape
+// or by a close from outside; later calls write nothing.
+void SaveSettingsOnShutdown();

@@ -3,3 +3,12 @@
 // The game's entry point: window, start-up, then the message and frame loop
 // until the window is gone. Always returns 0.
 int WinMain();
+
+// One idle pass: measure DeltaTime, run the current scene, check the music,
+// note a scene change for the next pass.
+void IdlePass();
+
+// The scene functions by scene number; numbers outside the table run nothing.
+using SceneFunction = void (*)();
+constexpr int kSceneCount = 3;
+extern SceneFunction SceneTable[kSceneCount];

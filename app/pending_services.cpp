@@ -3,6 +3,7 @@
 // every subsystem is in.
 #include "game/scenes.h"
 #include "graphics/display.h"
+#include "graphics/present_rect.h"
 #include "input/input.h"
 #include "platform/mci.h"
 #include "sound/midi.h"
@@ -21,6 +22,8 @@ PENDING int InitMidi() { return 0; }
 PENDING void CloseMidi() {}
 PENDING void CheckMusicEnd() {}
 PENDING void ReplayMidi() {}
+PENDING void PlayMidi(const char*, int) {}
+PENDING void StopMidi() {}
 PENDING int platform::MciSendString(const char*, char* reply, unsigned size, bool) {
   if (reply && size) reply[0] = 0;
   return 1;
@@ -37,3 +40,4 @@ PENDING void FreeInputBlock() {}
 PENDING void SceneLogo() {}
 PENDING void SceneTitle() {}
 PENDING void SceneGame() {}
+PENDING void SetPresentOrigin(int, int) {}

@@ -19,4 +19,9 @@ constexpr char kPathSeparator = '/';
 // fopen with the game's backslashes mapped to the platform's separator.
 std::FILE* OpenFile(const char* path, const char* mode);
 
+// Replaces the file at path with exactly these bytes, or leaves the old file
+// whole: the bytes go to a temporary file in the same directory, which is
+// then renamed over path. False when anything failed.
+bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size);
+
 }  // namespace platform

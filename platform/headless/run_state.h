@@ -37,4 +37,14 @@ std::uint64_t EventPass();
 // Idle passes completed so far.
 std::uint64_t PassesDone();
 
+// Called once when the run ends, normally or at the pass limit, so that
+// writers (the audio file, the trace) can finish their files.
+void AddRunEndListener(std::function<void()> listener);
+void EndRun();
+
+// Internal to the runner: the main loop has begun taking messages, and one
+// more idle pass is done.
+void MarkLoopStarted();
+void CountPass();
+
 }  // namespace headless

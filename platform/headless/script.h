@@ -15,7 +15,8 @@ struct ScriptEvent {
   int key = 0;             // DIK code for key events
   int joystick = 0;        // joystick events
   int button = 0;          // 1..8
-  int value = 0;           // axis value, or ms of a deactivation
+  int value = 0;           // axis value
+  std::uint32_t ms = 0;    // length of a deactivation
   int line = 0;            // line of the script, for ordering and messages
 };
 

@@ -1,0 +1,49 @@
+#include "app/app_init.h"
+
+#include "app/settings_file.h"
+#include "app/shell_state.h"
+#include "graphics/display.h"
+#include "input/input.h"
+#include "platform/window.h"
+#include "sound/midi.h"
+#include "sound/wave_table.h"
+
+void InitApp() {
+  // Each service reports its own failure; the game goes on without it.
+  GameInput.InitInput();
+  InitDisplay(320, 240, 2);  // also starts sound, music and the joysticks
+  LoadSettings();
+  SceneNo = 0;
+  PrevSceneNo = 0;
+}
+
+namespace {
+bool SettingsWritten = false;
+}
+
+void SaveSettingsOnShutdown() {
+  // Once per run: a second Escape, or the close that follows the first,
+  // finds the high score already kept.
+  if (SettingsWritten) return;
+  SettingsWritten = true;
+  SaveSettings();
+}
+
+void OnKeyDown(int key) {
+  if (key != VK_ESCAPE) return;
+  SaveSettingsOnShutdown();
+  QuitApp();
+}
+
+int QuitApp() {
+  CloseMidi();
+  platform::ReleaseCursorClip();
+  ReleaseDisplay();
+  ReleaseSound();
+  FreeInputBlock();
+  // Started by Escape: the window still has to be closed. A close from
+  // outside is already on its way.
+  if (QuitState == 0) platform::PostWindowMessage(WM_CLOSE, 0, 0);
+  QuitState = 2;
+  return 1;
+}

@@ -1,0 +1,65 @@
+#include "app/main_loop.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/app_init.h"
+#include "app/frame_clock.h"
+#include "app/shell_state.h"
+#include "app/window_proc.h"
+#include "game/scenes.h"
+#include "platform/event_log.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "sound/midi.h"
+
+SceneFunction SceneTable[kSceneCount] = {SceneLogo, SceneTitle, SceneGame};
+
+namespace {
+
+void RunScene(int scene) {
+  // An unknown scene runs nothing, but time still passes.
+  if (scene >= 0 && scene < kSceneCount) SceneTable[scene]();
+}
+
+}  // namespace
+
+void IdlePass() {
+  const std::uint32_t now = platform::TimerMs();
+  // Unsigned difference: still the true small step when the timer wraps.
+  DeltaTime = static_cast<float>(now - FrameClock) * 0.001f;
+  FrameClock = platform::TimerMs();
+
+  const int scene = SceneNo;
+  const int entry = SceneEntry;
+  RunScene(scene);
+  CheckMusicEnd();
+
+  // A scene that switched (or set PrevSceneNo to 0) is entered afresh on the
+  // next pass.
+  SceneEntry = SceneNo != PrevSceneNo ? 1 : 0;
+  PrevSceneNo = SceneNo;
+  platform::IdlePassDone(now, DeltaTime, scene, entry);
+}
+
+int WinMain() {
+  if (!platform::CreateGameWindow("KESTRAVO", GameWindowProc)) return 0;
+  std::srand(platform::RandomSeed());
+  InitApp();
+  ResetFrameClock();
+
+  for (;;) {
+    platform::Message msg;
+    if (platform::PeekWindowMessage(&msg)) {
+      if (msg.message == WM_QUIT) return 0;
+      platform::DispatchWindowMessage(msg);
+      continue;
+    }
+    if (!AppActive) {
+      // Inactive: no scene runs and no game time passes.
+      platform::WaitWindowMessage();
+      continue;
+    }
+    IdlePass();
+  }
+}

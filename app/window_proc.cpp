@@ -1,0 +1,79 @@
+#include "app/window_proc.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "app/app_init.h"
+#include "app/frame_clock.h"
+#include "app/message_box.h"
+#include "app/shell_state.h"
+#include "graphics/present_rect.h"
+#include "platform/mci.h"
+#include "platform/window.h"
+#include "sound/midi.h"
+
+LRESULT GameWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATEAPP:
+      if (wParam == 0) {
+        AppActive = 0;
+      } else {
+        AppActive = 1;
+        // The pause must not show up as one long DeltaTime.
+        ResetFrameClock();
+      }
+      return 0;
+
+    case WM_CLOSE:
+      if (QuitState == 0) {
+        // Closed from outside (window manager, signal): keep the high score
+        // as Escape would, then shut down once.
+        SaveSettingsOnShutdown();
+        QuitState = 1;
+        QuitApp();
+      } else if (QuitState == 1) {
+        QuitApp();
+      }
+      platform::DestroyGameWindow();
+      return 0;
+
+    case WM_DESTROY:
+      platform::PostQuitMessage(0);
+      return 0;
+
+    case WM_SETCURSOR:
+      if (MessageBoxOpen == 0) {
+        platform::SetCursorVisible(false);
+        return 1;
+      }
+      return platform::DefaultWindowProc(message, wParam, lParam);
+
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<int>(wParam));
+      return platform::DefaultWindowProc(message, wParam, lParam);
+
+    case WM_SYSKEYDOWN:
+      // Swallowed whole, so Alt+F4 and the other system keys do nothing.
+      return 0;
+
+    case WM_MOVE: {
+      const auto packed = static_cast<std::uint32_t>(lParam);
+      ClientOriginX = static_cast<std::int16_t>(packed & 0xFFFF);
+      ClientOriginY = static_cast<std::int16_t>((packed >> 16) & 0xFFFF);
+      SetPresentOrigin(ClientOriginX, ClientOriginY);
+      return platform::DefaultWindowProc(message, wParam, lParam);
+    }
+
+    case MM_MCINOTIFY:
+      if (wParam == MCI_NOTIFY_SUCCESSFUL && MusicPlaying) {
+        char reply[32] = {};
+        platform::MciSendString("status midi mode", reply, sizeof reply, false);
+        // A sequencer that has played to its end reports "stopped".
+        if (std::strncmp(reply, "st", 2) == 0) ReplayMidi();
+      }
+      return platform::DefaultWindowProc(message, wParam, lParam);
+
+    default:
+      return platform::DefaultWindowProc(message, wParam, lParam);
+  }
+}

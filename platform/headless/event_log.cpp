@@ -1,0 +1,89 @@
+#include "platform/event_log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/settings_file.h"
+#include "platform/headless/frames.h"
+#include "platform/headless/run_state.h"
+#include "platform/headless/script_events.h"
+#include "platform/headless/trace.h"
+
+namespace platform {
+namespace {
+
+headless::JsonLine EventLine(const char* kind) {
+  headless::JsonLine line;
+  line.Int("pass", static_cast<long long>(headless::EventPass())).String("event", kind);
+  return line;
+}
+
+void WriteRequestedFrame(std::uint64_t pass) {
+  const auto& script = headless::CurrentScript();
+  const std::string& dir = headless::CurrentOptions().frameDir;
+  if (dir.empty() || !std::binary_search(script.frames.begin(), script.frames.end(), pass)) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "/pass-%06llu.png", static_cast<unsigned long long>(pass));
+  headless::WriteLastFramePng(dir + name);
+}
+
+}  // namespace
+
+void LogSoundStarted(int wave, const char* name, int buffer) {
+  headless::JsonLine line = EventLine("sound");
+  line.Int("wave", wave).String("name", name).Int("buffer", buffer);
+  headless::WriteTrace(line);
+}
+
+void LogMusicPlay(const char* name, int loop) {
+  headless::JsonLine line = EventLine("music");
+  line.String("op", "play").String("name", name).Int("loop", loop);
+  headless::WriteTrace(line);
+}
+
+void LogMusicStop() {
+  headless::JsonLine line = EventLine("music");
+  line.String("op", "stop");
+  headless::WriteTrace(line);
+}
+
+void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
+  std::string hex;
+  for (std::size_t i = 0; i < count; ++i) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
+    hex += pair;
+  }
+  headless::JsonLine line = EventLine("save");
+  line.String("bytes", hex.c_str());
+  headless::WriteTrace(line);
+}
+
+void IdlePassDone(std::uint32_t now, float deltaTime, int scene, int entry) {
+  headless::CountPass();
+  const std::uint64_t pass = headless::PassesDone();
+
+  headless::JsonLine line;
+  line.Int("pass", static_cast<long long>(pass))
+      .Int("t", now)
+      .Float("dt", deltaTime)
+      .Int("scene", scene)
+      .Int("entry", entry);
+  headless::WriteSceneFields(line, scene);
+  line.Int("HighScore", HighScore);
+  headless::WriteTrace(line);
+
+  WriteRequestedFrame(pass);
+
+  if (pass >= headless::CurrentScript().limit) {
+    // The pass limit stops the run on the spot: nothing is closed or saved.
+    headless::EndRun();
+    std::fflush(nullptr);
+    std::_Exit(3);
+  }
+  headless::AfterPass(pass);
+}
+
+}  // namespace platform

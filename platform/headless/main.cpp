@@ -1,0 +1,92 @@
+// kestravo-headless: the game on a virtual clock with scripted input,
+// writing a trace, PNG frames and the audio it played.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/main_loop.h"
+#include "platform/headless/run_state.h"
+#include "platform/headless/scripted_devices.h"
+#include "platform/headless/trace.h"
+#include "platform/resources.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: kestravo-headless SCRIPT [--trace FILE] [--frames DIR] [--audio FILE.wav]\n"
+               "                         [--app-dir DIR] [--no-resources]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scriptPath, tracePath;
+  headless::Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= argc) return false;
+      *out = argv[++i];
+      return true;
+    };
+    if (arg == "--trace") {
+      if (!value(&tracePath)) return Usage();
+    } else if (arg == "--frames") {
+      if (!value(&options.frameDir)) return Usage();
+    } else if (arg == "--audio") {
+      if (!value(&options.audioPath)) return Usage();
+    } else if (arg == "--app-dir") {
+      if (!value(&options.appDir)) return Usage();
+    } else if (arg == "--no-resources") {
+      options.noResources = true;
+    } else if (scriptPath.empty() && (arg == "-" || arg[0] != '-')) {
+      scriptPath = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (scriptPath.empty()) return Usage();
+
+  std::string text;
+  if (scriptPath == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else {
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "%s: line 0: cannot read the script\n", scriptPath.c_str());
+      return 2;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  headless::Script script;
+  int errorLine = 0;
+  std::string error;
+  if (!headless::ParseScript(text, &script, &errorLine, &error)) {
+    std::fprintf(stderr, "%s: line %d: %s\n", scriptPath.c_str(), errorLine, error.c_str());
+    return 2;
+  }
+
+  headless::SetRun(script, options);
+  headless::Devices().joystickCount = script.joysticks;
+  platform::SetResourcesEnabled(!options.noResources);
+  if (!tracePath.empty() && !headless::OpenTrace(tracePath)) {
+    std::fprintf(stderr, "cannot write the trace %s\n", tracePath.c_str());
+    return 2;
+  }
+  headless::AddRunEndListener(headless::CloseTrace);
+
+  const int code = WinMain();
+
+  headless::JsonLine line;
+  line.Int("pass", static_cast<long long>(headless::EventPass())).String("event", "exit").Int("code", code);
+  headless::WriteTrace(line);
+  headless::EndRun();
+  return 0;
+}

@@ -1,0 +1,90 @@
+#include "platform/headless/script_events.h"
+
+#include <algorithm>
+
+#include "platform/dik_codes.h"
+#include "platform/headless/run_state.h"
+#include "platform/headless/scripted_devices.h"
+#include "platform/window.h"
+
+namespace headless {
+namespace {
+
+int VirtualKeyOf(int dik) {
+  // The reverse of the script's key names; the runner only meets keys that a
+  // script can name.
+  static int table[256] = {};
+  static bool filled = false;
+  if (!filled) {
+    filled = true;
+    const char* names[] = {"UP", "DOWN", "LEFT", "RIGHT", "LSHIFT", "RSHIFT", "LCONTROL", "SEMICOLON",
+                           "ADD", "ESCAPE", "RETURN", "SPACE"};
+    int d, v;
+    for (const char* name : names) {
+      if (LookupKeyName(name, &d, &v)) table[d] = v;
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+      if (LookupKeyName(std::string(1, c), &d, &v)) table[d] = v;
+    }
+    for (int n = 0; n <= 9; ++n) {
+      if (LookupKeyName(std::to_string(n), &d, &v)) table[d] = v;
+      if (LookupKeyName("NUMPAD" + std::to_string(n), &d, &v)) table[d] = v;
+    }
+  }
+  return table[dik & 0xFF];
+}
+
+// The key message's lParam as the real platform builds it: a repeat count of
+// 1 and the scan code, with the extended-key flag for the keys that have it;
+// a release also carries the previous-state and transition bits.
+LPARAM KeyLParam(int dik, bool down) {
+  LPARAM value = 1 | (static_cast<LPARAM>(dik & 0x7F) << 16);
+  if (dik & 0x80) value |= LPARAM(1) << 24;
+  if (!down) value |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+  return static_cast<LPARAM>(static_cast<std::uint32_t>(value));
+}
+
+void Key(int dik, bool down) {
+  std::uint8_t& state = Devices().keys[dik & 0xFF];
+  const bool isDown = (state & 0x80) != 0;
+  if (isDown == down) return;  // already so: nothing changes, nothing is posted
+  state = down ? 0x80 : 0x00;
+  platform::PostWindowMessage(down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(VirtualKeyOf(dik)), KeyLParam(dik, down));
+}
+
+}  // namespace
+
+void ApplyScriptEvents(std::uint64_t pass) {
+  const auto& events = CurrentScript().events;
+  auto it = std::lower_bound(events.begin(), events.end(), pass,
+                             [](const ScriptEvent& e, std::uint64_t p) { return e.pass < p; });
+  for (; it != events.end() && it->pass == pass; ++it) {
+    const ScriptEvent& e = *it;
+    ScriptedDevices& devices = Devices();
+    switch (e.kind) {
+      case EventKind::KeyDown: Key(e.key, true); break;
+      case EventKind::KeyUp: Key(e.key, false); break;
+      case EventKind::JoyButtonDown: devices.joysticks[e.joystick].buttons[e.button - 1] = true; break;
+      case EventKind::JoyButtonUp: devices.joysticks[e.joystick].buttons[e.button - 1] = false; break;
+      case EventKind::JoyAxisX: devices.joysticks[e.joystick].x = e.value; break;
+      case EventKind::JoyAxisY: devices.joysticks[e.joystick].y = e.value; break;
+      case EventKind::Deactivate:
+        // Foreground devices are withheld while another application is
+        // active: the first read of each afterwards reports lost input.
+        devices.keyboardLost = true;
+        for (bool& lost : devices.joystickLost) lost = true;
+        BeginDeactivation(e.ms);
+        break;
+      case EventKind::Close: platform::PostWindowMessage(WM_CLOSE, 0, 0); break;
+      case EventKind::End: break;  // handled after the pass
+    }
+  }
+}
+
+void AfterPass(std::uint64_t pass) {
+  for (const ScriptEvent& e : CurrentScript().events) {
+    if (e.kind == EventKind::End && e.pass == pass) platform::PostWindowMessage(WM_CLOSE, 0, 0);
+  }
+}
+
+}  // namespace headless

@@ -1,0 +1,19 @@
+// Carrying out the script's `at N` events.
+#pragma once
+
+#include <cstdint>
+
+namespace headless {
+
+// Applies every event of `at pass`, in the order written.
+void ApplyScriptEvents(std::uint64_t pass);
+
+// Applies what must happen after idle pass `pass` (`end`).
+void AfterPass(std::uint64_t pass);
+
+// From the window: a deactivation posts WM_ACTIVATEAPP 0 now; the next wait
+// for messages lasts `ms` and reactivates.
+void BeginDeactivation(std::uint32_t ms);
+void ResetWindowForRun();
+
+}  // namespace headless

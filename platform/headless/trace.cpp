@@ -1,0 +1,110 @@
+#include "platform/headless/trace.h"
+
+#include <cstdio>
+
+namespace headless {
+namespace {
+
+std::FILE* TraceFile = nullptr;
+bool TraceIsStdout = false;
+
+void AppendEscaped(std::string& out, const char* text) {
+  out += '"';
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    switch (*p) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (*p < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", *p);
+          out += escape;
+        } else {
+          out += static_cast<char>(*p);
+        }
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+void JsonLine::Key(const char* key) {
+  if (text_.size() > 1) text_ += ',';
+  AppendEscaped(text_, key);
+  text_ += ':';
+}
+
+JsonLine& JsonLine::Int(const char* key, long long value) {
+  Key(key);
+  text_ += std::to_string(value);
+  return *this;
+}
+
+JsonLine& JsonLine::Float(const char* key, float value) {
+  Key(key);
+  char number[32];
+  std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value));
+  text_ += number;
+  return *this;
+}
+
+JsonLine& JsonLine::String(const char* key, const char* value) {
+  Key(key);
+  AppendEscaped(text_, value ? value : "");
+  return *this;
+}
+
+JsonLine& JsonLine::IntArray(const char* key, const int* values, int count) {
+  Key(key);
+  text_ += '[';
+  for (int i = 0; i < count; ++i) {
+    if (i) text_ += ',';
+    text_ += std::to_string(values[i]);
+  }
+  text_ += ']';
+  return *this;
+}
+
+const std::string& JsonLine::Text() {
+  if (!closed_) {
+    text_ += '}';
+    closed_ = true;
+  }
+  return text_;
+}
+
+bool OpenTrace(const std::string& path) {
+  if (path == "-") {
+    TraceFile = stdout;
+    TraceIsStdout = true;
+    return true;
+  }
+  TraceFile = std::fopen(path.c_str(), "wb");
+  if (TraceFile) std::setvbuf(TraceFile, nullptr, _IOFBF, 1 << 16);
+  return TraceFile != nullptr;
+}
+
+void WriteTrace(JsonLine& line) {
+  if (!TraceFile) return;
+  const std::string& text = line.Text();
+  std::fwrite(text.data(), 1, text.size(), TraceFile);
+  std::fputc('\n', TraceFile);
+}
+
+void CloseTrace() {
+  if (!TraceFile) return;
+  if (TraceIsStdout) {
+    std::fflush(TraceFile);
+  } else {
+    std::fclose(TraceFile);
+  }
+  TraceFile = nullptr;
+}
+
+}  // namespace headless

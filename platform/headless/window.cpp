@@ -1,0 +1,113 @@
+// The window of a headless run: a message queue fed by the script's events.
+#include "platform/window.h"
+
+#include <cstdio>
+#include <deque>
+
+#include "platform/headless/run_state.h"
+#include "platform/headless/script_events.h"
+#include "platform/headless/trace.h"
+
+namespace headless {
+namespace {
+
+platform::WindowProc Proc = nullptr;
+std::deque<platform::Message> Queue;
+std::uint64_t EventsAppliedFor = 0;  // the pass whose `at` events have been applied
+std::uint32_t PendingDeactivationMs = 0;
+bool Inactive = false;
+
+}  // namespace
+
+void ResetWindowForRun() {
+  Proc = nullptr;
+  Queue.clear();
+  EventsAppliedFor = 0;
+  PendingDeactivationMs = 0;
+  Inactive = false;
+}
+
+void BeginDeactivation(std::uint32_t ms) {
+  Queue.push_back({WM_ACTIVATEAPP, 0, 0});
+  PendingDeactivationMs = ms;
+  Inactive = true;
+}
+
+}  // namespace headless
+
+namespace platform {
+
+bool CreateGameWindow(const char*, WindowProc proc) {
+  headless::ResetWindowForRun();
+  headless::Proc = proc;
+  // Showing the window makes the application the active one.
+  proc(WM_ACTIVATEAPP, 1, 0);
+  return true;
+}
+
+bool PeekWindowMessage(Message* msg) {
+  headless::MarkLoopStarted();
+  // The events of `at N` arrive after pass N - 1, before the messages that
+  // lead up to pass N are handled.
+  const std::uint64_t next = headless::PassesDone() + 1;
+  if (headless::EventsAppliedFor < next) {
+    headless::EventsAppliedFor = next;
+    headless::ApplyScriptEvents(next);
+  }
+  if (headless::Queue.empty()) return false;
+  *msg = headless::Queue.front();
+  headless::Queue.pop_front();
+  return true;
+}
+
+LRESULT DispatchWindowMessage(const Message& msg) {
+  return headless::Proc ? headless::Proc(msg.message, msg.wParam, msg.lParam) : 0;
+}
+
+void WaitWindowMessage() {
+  if (!headless::Queue.empty()) return;
+  // Another application had the screen for the deactivation's time; then the
+  // game is switched back to.
+  headless::AdvanceClock(headless::PendingDeactivationMs);
+  headless::PendingDeactivationMs = 0;
+  headless::Inactive = false;
+  headless::Queue.push_back({WM_ACTIVATEAPP, 1, 0});
+}
+
+void PostWindowMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+  headless::Queue.push_back({message, wParam, lParam});
+}
+
+void PostQuitMessage(int exitCode) {
+  headless::Queue.push_back({WM_QUIT, static_cast<WPARAM>(exitCode), 0});
+}
+
+void DestroyGameWindow() {
+  if (!headless::Proc) return;
+  WindowProc proc = headless::Proc;
+  proc(WM_DESTROY, 0, 0);
+  headless::Proc = nullptr;
+}
+
+void MinimiseGameWindow() {}
+
+LRESULT DefaultWindowProc(unsigned message, WPARAM, LPARAM) {
+  return message == WM_SETCURSOR ? 1 : 0;
+}
+
+void SetCursorVisible(bool) {}
+void ReleaseCursorClip() {}
+
+void ShowMessageBox(const char* title, const char* text) {
+  headless::JsonLine line;
+  line.Int("pass", static_cast<long long>(headless::EventPass()))
+      .String("event", "box")
+      .String("title", title)
+      .String("text", text);
+  headless::WriteTrace(line);
+  std::fprintf(stderr, "[%s] %s\n", title, text);
+}
+
+void Beep() {}
+
+}  // namespace platform

@@ -1,0 +1,231 @@
+// The game window on SDL2: one borderless fullscreen-desktop window whose
+// events become the game's window messages.
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "platform/resources.h"
+#include "platform/sdl/key_codes.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace platform::sdl {
+namespace {
+
+SDL_Window* Window = nullptr;
+WindowProc Proc = nullptr;
+bool Focused = false;
+std::vector<EventHandler> Handlers;
+BeforeMessageBox BeforeBox = nullptr;
+
+// Messages can be posted from the audio thread (the sequencer's end
+// notification), so the queue has its own lock; an SDL user event wakes a
+// main loop that is waiting.
+std::mutex QueueLock;
+std::deque<Message> Queue;
+Uint32 WakeEvent = 0;
+
+LPARAM PackPoint(int x, int y) {
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(y) & 0xFFFF) << 16 | (static_cast<std::uint32_t>(x) & 0xFFFF));
+}
+
+void SetIconFromResources() {
+  ResourceData icon;
+  if (!FindResource(kResourceIcon, "MAIN", &icon)) return;
+  SDL_RWops* rw = SDL_RWFromConstMem(icon.data, static_cast<int>(icon.size));
+  if (SDL_Surface* surface = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr) {
+    SDL_SetWindowIcon(Window, surface);
+    SDL_FreeSurface(surface);
+  }
+}
+
+void Post(const Message& msg) {
+  std::lock_guard<std::mutex> lock(QueueLock);
+  Queue.push_back(msg);
+}
+
+// Turns one SDL event into the window message the game expects, if any.
+void Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:  // the window manager's close, SIGINT and SIGTERM
+      Post({WM_CLOSE, 0, 0});
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!Focused) {
+            Focused = true;
+            Post({WM_ACTIVATEAPP, 1, 0});
+          }
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (Focused) {
+            Focused = false;
+            Post({WM_ACTIVATEAPP, 0, 0});
+          }
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          Post({WM_MOVE, 0, PackPoint(event.window.data1, event.window.data2)});
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          Post({WM_CLOSE, 0, 0});
+          break;
+        case SDL_WINDOWEVENT_ENTER:
+          Post({WM_SETCURSOR, 0, 0});
+          break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      Post({WM_SETCURSOR, 0, 0});
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const int vk = VirtualKeyFromScancode(event.key.keysym.scancode);
+      if (vk == 0) break;
+      const bool down = event.type == SDL_KEYDOWN;
+      // With Alt held the platform reports system keys, which the game
+      // swallows (Alt+F4 does not close it).
+      const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0 || vk == 0x12;
+      const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+      LPARAM lParam = (event.key.repeat ? 1 : 1) | (static_cast<LPARAM>(event.key.keysym.scancode & 0xFF) << 16);
+      if (!down) lParam |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+      else if (event.key.repeat) lParam |= LPARAM(1) << 30;
+      Post({message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<std::uint32_t>(lParam))});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    for (EventHandler handler : Handlers) handler(event);
+    Translate(event);
+  }
+}
+
+}  // namespace
+
+SDL_Window* GameSdlWindow() { return Window; }
+bool GameWindowHasFocus() { return Focused; }
+void AddEventHandler(EventHandler handler) { Handlers.push_back(handler); }
+void SetBeforeMessageBox(BeforeMessageBox hook) { BeforeBox = hook; }
+
+}  // namespace platform::sdl
+
+namespace platform {
+
+using namespace platform::sdl;
+
+bool CreateGameWindow(const char* title, WindowProc proc) {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "kestravo: no display: %s\n", SDL_GetError());
+    return false;
+  }
+  WakeEvent = SDL_RegisterEvents(1);
+  // A borderless window over the whole desktop, at the desktop's own mode:
+  // the picture is scaled up by the present step, never by a mode change.
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = 640, desktop.h = 480;
+  Window = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h,
+                            SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+  if (!Window) {
+    std::fprintf(stderr, "kestravo: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  Proc = proc;
+  SetIconFromResources();
+  SDL_StopTextInput();  // play keys only; no input method
+  SDL_ShowWindow(Window);
+  SDL_RaiseWindow(Window);
+  // Showing the window makes the game the active application, whether or not
+  // a window manager reports the focus.
+  Focused = true;
+  proc(WM_ACTIVATEAPP, 1, 0);
+  return true;
+}
+
+bool PeekWindowMessage(Message* msg) {
+  Pump();
+  std::lock_guard<std::mutex> lock(QueueLock);
+  if (Queue.empty()) return false;
+  *msg = Queue.front();
+  Queue.pop_front();
+  return true;
+}
+
+LRESULT DispatchWindowMessage(const Message& msg) {
+  return Proc ? Proc(msg.message, msg.wParam, msg.lParam) : 0;
+}
+
+void WaitWindowMessage() {
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> lock(QueueLock);
+      if (!Queue.empty()) return;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 100)) {
+      for (EventHandler handler : Handlers) handler(event);
+      Translate(event);
+    }
+  }
+}
+
+void PostWindowMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+  Post({message, wParam, lParam});
+  if (WakeEvent != 0 && WakeEvent != static_cast<Uint32>(-1)) {
+    SDL_Event wake{};
+    wake.type = WakeEvent;
+    SDL_PushEvent(&wake);
+  }
+}
+
+void PostQuitMessage(int exitCode) { PostWindowMessage(WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
+
+void DestroyGameWindow() {
+  if (!Window) return;
+  if (Proc) Proc(WM_DESTROY, 0, 0);
+  SDL_DestroyWindow(Window);
+  Window = nullptr;
+}
+
+void MinimiseGameWindow() {
+  if (Window) SDL_MinimizeWindow(Window);
+}
+
+LRESULT DefaultWindowProc(unsigned message, WPARAM, LPARAM) {
+  if (message == WM_SETCURSOR) {
+    SDL_ShowCursor(SDL_ENABLE);
+    return 1;
+  }
+  return 0;
+}
+
+void SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void ReleaseCursorClip() {
+  if (Window) SDL_SetWindowGrab(Window, SDL_FALSE);
+}
+
+void ShowMessageBox(const char* title, const char* text) {
+  std::fprintf(stderr, "%s: %s\n", title, text);
+  if (BeforeBox) BeforeBox();
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text, Window);
+}
+
+void Beep() {
+  // The terminal bell, where there is one: the closest thing to a system beep.
+  std::fputc('\a', stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/app_path.h"
+#include "app/frame_clock.h"
+#include "app/message_box.h"
+#include "app/shell_state.h"
+#include "headless_fixture.h"
+#include "platform/timer.h"
+
+namespace {
+
+TEST(WaitTime, EndsOnTheFirstReadingPastTheDeadlineAndResetsTheClock) {
+  StartHeadlessRun(1000);
+  DeltaTime = 0.5f;
+  WaitTime(1000);
+  EXPECT_EQ(platform::TimerMs(), 2001u);
+  EXPECT_EQ(DeltaTime, 0.0f);
+  EXPECT_EQ(FrameClock, 2001u);
+
+  WaitTime(0);
+  EXPECT_EQ(platform::TimerMs(), 2002u);
+}
+
+TEST(WaitTime, ADeadlinePastTheWrapEndsAtOnce) {
+  StartHeadlessRun(4294967290u);
+  WaitTime(1000);  // the deadline wraps to 994, already behind the timer
+  EXPECT_EQ(platform::TimerMs(), 4294967290u);
+  EXPECT_EQ(FrameClock, 4294967290u);
+}
+
+TEST(MessageText, ErrorJoinsNameAndMessage) {
+  char text[256];
+  ComposeErrorText(text, "LoadObject", "BMPファイルを読み込めません");
+  EXPECT_STREQ(text, "LoadObject : BMPファイルを読み込めません");
+}
+
+TEST(MessageText, NoticeEndsWithAnEmptyLine) {
+  char text[256];
+  ComposeMessageText(text, "%d", 12);
+  EXPECT_STREQ(text, "12\r\n");
+}
+
+TEST(MessageText, LongTextsAreCutWithinTheBufferAtACharacterBoundary) {
+  std::string longName(300, 'n');
+  std::string japanese;
+  for (int i = 0; i < 120; ++i) japanese += "あ";  // 3 bytes each
+  char text[256];
+
+  ComposeErrorText(text, longName.c_str(), "x");
+  EXPECT_EQ(std::strlen(text), 255u);
+
+  ComposeErrorText(text, "E", japanese.c_str());
+  EXPECT_LE(std::strlen(text), 255u);
+  EXPECT_EQ((std::strlen(text) - 4) % 3, 0u);  // "E : " then whole characters
+
+  ComposeMessageText(text, "%s", japanese.c_str());
+  const std::size_t length = std::strlen(text);
+  EXPECT_LE(length, 255u);
+  EXPECT_EQ(std::string(text + length - 2), "\r\n");
+  EXPECT_EQ((length - 2) % 3, 0u);
+}
+
+TEST(AppPath, IsTheProgramDirectoryWithATrailingSeparatorInOneSharedBuffer) {
+  headless::Options options;
+  options.appDir = "/opt/games/kestravo";
+  headless::SetRun(headless::Script{}, options);
+  const char* first = GetAppPath();
+  EXPECT_STREQ(first, "/opt/games/kestravo/");
+  EXPECT_EQ(GetAppPath(), first);
+}
+
+}  // namespace
