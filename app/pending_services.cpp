@@ -1,7 +1,6 @@
 // Weak stand-ins for services whose subsystems have not landed yet; each real
 // definition replaces its stand-in at link time. This file goes away once
 // every subsystem is in.
-#include "game/scenes.h"
 #include "graphics/display.h"
 #include "graphics/present_rect.h"
 #include "input/input.h"
@@ -37,7 +36,4 @@ PENDING Input GameInput;
 PENDING void RefreshJoysticks() {}
 PENDING void AllocateInputBlock() {}
 PENDING void FreeInputBlock() {}
-PENDING void SceneLogo() {}
-PENDING void SceneTitle() {}
-PENDING void SceneGame() {}
 PENDING void SetPresentOrigin(int, int) {}
