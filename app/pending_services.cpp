@@ -13,9 +13,6 @@
 PENDING int InitDisplay(int, int, int) { return 0; }
 PENDING void ReleaseDisplay() {}
 PENDING bool DisplayExists() { return false; }
-PENDING int InitSound() { return 0; }
-PENDING void ResetWaveTable() {}
-PENDING void ReleaseSound() {}
 PENDING int MusicPlaying = 0;
 PENDING int InitMidi() { return 0; }
 PENDING void CloseMidi() {}
