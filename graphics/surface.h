@@ -45,5 +45,25 @@ void ReleaseSurface(Surface* surface);
 // drawing library does when it writes a colour onto a 16-bit surface.
 std::uint32_t ColorToPixel(const PixelFormat& format, std::uint32_t colour);
 
-// One 8-bit component cut down (or widened) to a field given by its mask.
-std::uint32_t ComponentToField(std::uint32_t mask, std::uint32_t component);
+// Packs 8-bit components into a pixel of one format, each cut to its
+// field's width (ColorToPixel for many pixels).
+class PixelPacker {
+ public:
+  explicit PixelPacker(const PixelFormat& format);
+  std::uint32_t Pack(std::uint32_t red, std::uint32_t green, std::uint32_t blue) const {
+    return red_.Place(red) | green_.Place(green) | blue_.Place(blue);
+  }
+
+ private:
+  struct Field {
+    std::uint32_t mask = 0;
+    int cut = 0;    // bits dropped from the 8-bit component (negative: added)
+    int shift = 0;  // position of the field
+    std::uint32_t Place(std::uint32_t component) const {
+      const std::uint32_t c = component & 0xFF;
+      return ((cut >= 0 ? c >> cut : c << -cut) << shift) & mask;
+    }
+  };
+  static Field MakeField(std::uint32_t mask);
+  Field red_, green_, blue_;
+};

@@ -20,13 +20,17 @@ platform::SoundBuffer* BufferOf(const WaveSlot& slot, int index) {
   return slot.Buffers[index];
 }
 
-// Cuts whatever the buffer was playing and starts it from its beginning.
+// Cuts whatever the buffer was playing and starts it from its beginning, in
+// one step for the audio thread, so the restart lands in its next render.
 void Start(int wave, const WaveSlot& slot, int index) {
   platform::SoundBuffer* buffer = BufferOf(slot, index);
   if (!buffer) return;
-  buffer->Stop();
-  buffer->SetCurrentPosition(0);
-  buffer->Play();
+  {
+    platform::AudioLock lock;
+    buffer->Stop();
+    buffer->SetCurrentPosition(0);
+    buffer->Play();
+  }
   platform::LogSoundStarted(wave, slot.Name, index);
 }
 
