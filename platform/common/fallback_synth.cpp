@@ -208,6 +208,11 @@ void FallbackSynth::ReleaseAll() {
     if (v.stage != Stage::Off) Release(v);
 }
 
+void FallbackSynth::ResetChannels() {
+  ReleaseAll();
+  for (Channel& c : channels_) c = Channel{};
+}
+
 int FallbackSynth::ActiveVoices() const {
   int count = 0;
   for (const Voice& v : voices_) count += v.stage != Stage::Off;

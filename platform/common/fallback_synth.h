@@ -21,6 +21,8 @@ class FallbackSynth {
   void Reset();
   // Releases every sounding note (they fade out as on a note-off).
   void ReleaseAll();
+  // Every channel back to its power-on state; sounding notes fade out.
+  void ResetChannels();
   // One channel message (status 0x80..0xEF with its channel).
   void Message(std::uint8_t status, std::uint8_t data1, std::uint8_t data2);
   // Writes `frames` interleaved stereo frames.

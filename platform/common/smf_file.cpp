@@ -1,6 +1,9 @@
 #include "platform/common/smf_file.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "platform/files.h"
 
 namespace platform {
 
@@ -182,10 +185,7 @@ void TimeEvents(SmfSong* song, std::vector<TempoChange>& tempos, int sampleRate)
   song->endSample = at(song->endTick);
 }
 
-}  // namespace
-
-bool ParseSmf(const std::uint8_t* data, std::size_t size, int sampleRate, SmfSong* song) {
-  *song = SmfSong{};
+bool Parse(const std::uint8_t* data, std::size_t size, int sampleRate, SmfSong* song) {
   if (!data || size > kMaxSmfBytes || sampleRate <= 0) return false;
   ByteReader file(data, size);
 
@@ -225,6 +225,35 @@ bool ParseSmf(const std::uint8_t* data, std::size_t size, int sampleRate, SmfSon
                    [](const SmfEvent& a, const SmfEvent& b) { return a.tick < b.tick; });
   TimeEvents(song, tempos, sampleRate);
   return true;
+}
+
+}  // namespace
+
+bool ParseSmf(const std::uint8_t* data, std::size_t size, int sampleRate, SmfSong* song) {
+  *song = SmfSong{};
+  if (Parse(data, size, sampleRate, song)) return true;
+  *song = SmfSong{};
+  return false;
+}
+
+bool ReadSmfFile(const char* path, std::vector<std::uint8_t>* bytes) {
+  bytes->clear();
+  std::FILE* file = OpenFile(path, "rb");
+  if (!file) return false;
+  std::uint8_t chunk[16384];
+  bool fits = true;
+  for (;;) {
+    std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
+    if (n == 0) break;
+    if (bytes->size() + n > kMaxSmfBytes) {
+      fits = false;
+      break;
+    }
+    bytes->insert(bytes->end(), chunk, chunk + n);
+  }
+  std::fclose(file);
+  if (!fits) bytes->clear();
+  return fits;
 }
 
 }  // namespace platform

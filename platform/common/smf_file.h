@@ -40,4 +40,8 @@ constexpr std::size_t kMaxSmfBytes = 4u << 20;
 // holds fewer tracks than its header says plays the tracks it has.
 bool ParseSmf(const std::uint8_t* data, std::size_t size, int sampleRate, SmfSong* song);
 
+// Reads a whole file (the game's backslashes allowed) of at most
+// kMaxSmfBytes. False when it cannot be opened or is larger.
+bool ReadSmfFile(const char* path, std::vector<std::uint8_t>* bytes);
+
 }  // namespace platform
