@@ -4,6 +4,7 @@
 
 #include "graphics/display.h"
 #include "graphics/object_table.h"
+#include "graphics/pixel_rows.h"
 
 Rect ClipRect;
 
@@ -54,12 +55,10 @@ void DrawObject(int x, int y, int object, int srcLeft, int srcTop, int srcRight,
   if (right <= left || bottom <= top) return;
 
   const std::uint16_t key = static_cast<std::uint16_t>(source->colorKey);
-  const int width = static_cast<int>(right - left);
+  const long width = right - left;
+  const KeyedRowFn keyed = PixelRows().keyed;
   for (long row = 0; row < bottom - top; ++row) {
-    const std::uint16_t* s = source->Row(static_cast<int>(sy + row)) + sx;
-    std::uint16_t* d = BackBuffer->Row(static_cast<int>(top + row)) + left;
-    for (int i = 0; i < width; ++i) {
-      if (s[i] != key) d[i] = s[i];
-    }
+    keyed(source->Row(static_cast<int>(sy + row)) + sx, BackBuffer->Row(static_cast<int>(top + row)) + left, width,
+          key);
   }
 }

@@ -5,6 +5,7 @@
 #include "graphics/blit.h"
 #include "graphics/display.h"
 #include "graphics/object_table.h"
+#include "graphics/pixel_rows.h"
 
 namespace {
 
@@ -93,6 +94,22 @@ int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, i
   return 1;
 }
 
+// Runs row(source, dest, width) over each row of the area.
+template <typename Row>
+int RunRows(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, Row row) {
+  EffectArea area;
+  switch (PrepareEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, &area)) {
+    case Frame::kNothing: return 1;
+    case Frame::kNoSurface: return 0;
+    case Frame::kDraw: break;
+  }
+  for (long r = 0; r < area.h; ++r) {
+    row(area.source->Row(static_cast<int>(area.srcY + r)) + area.srcX, area.dest->Row(static_cast<int>(area.y + r)) + area.x,
+        area.w);
+  }
+  return 1;
+}
+
 // Conversion of a double to int by truncation toward zero; a value out of
 // the int range gives the processor's "integer indefinite" 0x80000000.
 inline std::int32_t TruncToInt(double v) {
@@ -133,9 +150,10 @@ long AreaPixels(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBott
 }  // namespace
 
 int DrawObjectHalf(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom) {
-  const std::uint32_t mask = static_cast<std::uint32_t>(HalfMask);
-  return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
-                   [mask](std::uint32_t s, std::uint32_t d) { return ((s >> 1) & mask) + ((d >> 1) & mask); });
+  const std::uint16_t mask = static_cast<std::uint16_t>(HalfMask);
+  const HalfRowFn half = PixelRows().half;
+  return RunRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                 [=](const std::uint16_t* s, std::uint16_t* d, long n) { half(s, d, n, mask); });
 }
 
 int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcTop, int srcRight,
