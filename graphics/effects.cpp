@@ -110,13 +110,6 @@ int RunRows(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int
   return 1;
 }
 
-// Conversion of a double to int by truncation toward zero; a value out of
-// the int range gives the processor's "integer indefinite" 0x80000000.
-inline std::int32_t TruncToInt(double v) {
-  if (v > -2147483649.0 && v < 2147483648.0) return static_cast<std::int32_t>(v);
-  return INT32_MIN;
-}
-
 // One colour field of the back buffer's format.
 struct Field {
   int shift;
@@ -135,11 +128,16 @@ struct Fields {
           {BlueShift, static_cast<std::uint32_t>(BlueMax)}} {}
   // Tables are built for fields of up to 6 bits, the 16-bit formats.
   bool Small() const { return f[0].max < 64 && f[1].max < 64 && f[2].max < 64; }
+  FieldLayout Layout() const {
+    return {{f[0].shift, f[1].shift, f[2].shift}, {f[0].max, f[1].max, f[2].max}};
+  }
 };
 
 // Below this many pixels, filling the full two-field table costs more than
 // it saves.
 constexpr long kAlphaTableMinPixels = 6144;
+// The same for the byte tables of the vector rows, which are cheaper.
+constexpr long kRowTableMinPixels = 1024;
 
 long AreaPixels(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom) {
   (void)x, (void)y;
@@ -164,6 +162,13 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
   const double dw = weight, sw = alpha;
   const Fields fields;
 
+  const long pixels = AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom);
+  if (const AlphaRowFn alphaRow = PixelRows().alpha) {
+    AlphaMix mix;
+    PrepareAlphaMix(fields.Layout(), dw, sw, pixels >= kRowTableMinPixels, &mix);
+    return RunRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                   [&](const std::uint16_t* s, std::uint16_t* d, long n) { alphaRow(s, d, n, mix); });
+  }
   if (!fields.Small()) {
     return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t d) {
       std::uint32_t out = 0;
@@ -172,7 +177,7 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
     });
   }
 
-  if (AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom) < kAlphaTableMinPixels) {
+  if (pixels < kAlphaTableMinPixels) {
     // The products of every field value with each weight, summed per pixel.
     double destTerm[3][64], sourceTerm[3][64];
     for (int i = 0; i < 3; ++i) {
@@ -209,6 +214,13 @@ int DrawObjectBright(int x, int y, float brightness, int object, int srcLeft, in
                      int srcBottom) {
   const double factor = brightness;
   const Fields fields;
+  if (const BrightRowFn brightRow = PixelRows().bright) {
+    BrightScale scale;
+    PrepareBrightScale(fields.Layout(), factor, AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom) >= kRowTableMinPixels,
+                       &scale);
+    return RunRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                   [&](const std::uint16_t* s, std::uint16_t* d, long n) { brightRow(s, d, n, scale); });
+  }
   if (!fields.Small()) {
     return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t) {
       std::uint32_t out = 0;
