@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::uint64_t kHeaderBytes = 8;
 
-std::uint32_t U32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
 std::uint64_t ChunkEnd(const RiffChunk& chunk) { return chunk.dataOffset + chunk.size; }
 
 }  // namespace
@@ -49,10 +44,10 @@ bool RiffFile::ReadRaw(void* out, std::uint64_t count) {
 }
 
 bool RiffFile::Descend(RiffChunk* chunk) {
-  unsigned char header[kHeaderBytes];
+  std::uint8_t header[kHeaderBytes];
   if (!ReadRaw(header, kHeaderBytes)) return false;
   std::memcpy(chunk->id, header, 4);
-  chunk->size = U32(header + 4);
+  chunk->size = LittleU32(header + 4);
   chunk->dataOffset = position_;
   std::memset(chunk->formType, 0, 4);
   if (std::memcmp(chunk->id, "RIFF", 4) == 0 || std::memcmp(chunk->id, "LIST", 4) == 0) {
@@ -64,9 +59,9 @@ bool RiffFile::Descend(RiffChunk* chunk) {
 bool RiffFile::FindChunk(const char* id, const RiffChunk& parent, RiffChunk* chunk) {
   const std::uint64_t end = ChunkEnd(parent);
   while (position_ + kHeaderBytes <= end) {
-    unsigned char header[kHeaderBytes];
+    std::uint8_t header[kHeaderBytes];
     if (!ReadRaw(header, kHeaderBytes)) return false;
-    const std::uint32_t size = U32(header + 4);
+    const std::uint32_t size = LittleU32(header + 4);
     if (std::memcmp(header, id, 4) == 0) {
       std::memcpy(chunk->id, header, 4);
       std::memset(chunk->formType, 0, 4);

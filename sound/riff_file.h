@@ -6,6 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
+// Little-endian numbers as RIFF files store them.
+inline std::uint16_t LittleU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+inline std::uint32_t LittleU32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(LittleU16(p)) | static_cast<std::uint32_t>(LittleU16(p + 2)) << 16;
+}
+
 struct RiffChunk {
   char id[4] = {};
   std::uint32_t size = 0;      // bytes of data after the 8-byte header

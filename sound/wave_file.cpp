@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::uint32_t kFormatBytes = 16;
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-
-std::uint32_t U32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(U16(p)) | static_cast<std::uint32_t>(U16(p + 2)) << 16;
-}
-
 void Release(std::vector<std::uint8_t>* block) { std::vector<std::uint8_t>().swap(*block); }
 
 // The format block: 16 bytes as read, the extra count, the extra bytes. A
@@ -27,10 +21,10 @@ bool ReadFormat(RiffFile& file, const RiffChunk& chunk, std::vector<std::uint8_t
   std::uint8_t head[kFormatBytes];
   if (!file.Read(head, kFormatBytes, chunk)) return false;
   std::uint16_t extra = 0;
-  if (U16(head) != platform::WAVE_FORMAT_PCM && chunk.size >= kWaveFormatBlockSize) {
+  if (LittleU16(head) != platform::WAVE_FORMAT_PCM && chunk.size >= kWaveFormatBlockSize) {
     std::uint8_t count[2];
     if (!file.Read(count, 2, chunk)) return false;
-    extra = U16(count);
+    extra = LittleU16(count);
   }
   format->assign(kWaveFormatBlockSize + extra, 0);
   std::memcpy(format->data(), head, kFormatBytes);
@@ -78,11 +72,11 @@ int ReadWaveFile(const char* path, std::uint32_t* size, std::vector<std::uint8_t
 
 platform::WaveFormat DecodeWaveFormat(const std::uint8_t* block) {
   platform::WaveFormat format;
-  format.formatTag = U16(block);
-  format.channels = U16(block + 2);
-  format.samplesPerSec = U32(block + 4);
-  format.avgBytesPerSec = U32(block + 8);
-  format.blockAlign = U16(block + 12);
-  format.bitsPerSample = U16(block + 14);
+  format.formatTag = LittleU16(block);
+  format.channels = LittleU16(block + 2);
+  format.samplesPerSec = LittleU32(block + 4);
+  format.avgBytesPerSec = LittleU32(block + 8);
+  format.blockAlign = LittleU16(block + 12);
+  format.bitsPerSample = LittleU16(block + 14);
   return format;
 }

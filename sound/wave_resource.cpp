@@ -1,5 +1,6 @@
 #include "sound/wave_resource.h"
 
+#include "sound/riff_file.h"
 #include "sound/wave_file.h"
 
 namespace {
@@ -13,9 +14,7 @@ constexpr std::size_t kSamplesOffset = 44;
 bool ReadWaveResource(const std::uint8_t* resource, std::size_t length, platform::WaveFormat* format,
                       const std::uint8_t** samples, std::uint32_t* size) {
   if (!resource || length < kSamplesOffset) return false;
-  const std::uint8_t* p = resource + kSizeOffset;
-  const std::uint32_t count = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                              static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+  const std::uint32_t count = LittleU32(resource + kSizeOffset);
   if (count > length - kSamplesOffset) return false;
   *format = DecodeWaveFormat(resource + kFormatOffset);
   *samples = resource + kSamplesOffset;
