@@ -31,6 +31,7 @@ seed_set() {
   case $1 in
     bmp_file|bitmap_loader) echo bitmap ;;
     wave_file|wave_resource) echo wave ;;
+    midi_file) echo midi ;;
     *) echo "$1" ;;
   esac
 }

@@ -7,18 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_support.h"
 #include "platform/headless/script.h"
-
-namespace {
-
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "script parser: %s\n", what);
-    std::abort();
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -26,31 +16,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int errorLine = -1;
   std::string error;
   if (!headless::ParseScript(text, &script, &errorLine, &error)) {
-    Check(errorLine >= 1, "a refused script names no line");
-    Check(!error.empty(), "a refused script gives no reason");
+    fuzz::Check(errorLine >= 1, "a refused script names no line");
+    fuzz::Check(!error.empty(), "a refused script gives no reason");
     return 0;
   }
-  Check(script.refresh >= 1 && script.refresh <= 1000, "refresh out of range");
-  Check(script.joysticks >= 0 && script.joysticks <= 8, "joysticks out of range");
-  Check(script.limit >= 1, "limit below 1");
+  fuzz::Check(script.refresh >= 1 && script.refresh <= 1000, "refresh out of range");
+  fuzz::Check(script.joysticks >= 0 && script.joysticks <= 8, "joysticks out of range");
+  fuzz::Check(script.limit >= 1, "limit below 1");
   int ends = 0;
   for (std::size_t i = 0; i < script.events.size(); ++i) {
     const headless::ScriptEvent& event = script.events[i];
-    Check(event.pass >= 1, "event before pass 1");
+    fuzz::Check(event.pass >= 1, "event before pass 1");
     if (i > 0) {
       const headless::ScriptEvent& before = script.events[i - 1];
-      Check(before.pass < event.pass || (before.pass == event.pass && before.line < event.line),
+      fuzz::Check(before.pass < event.pass || (before.pass == event.pass && before.line < event.line),
             "events out of order");
     }
     switch (event.kind) {
       case headless::EventKind::JoyButtonDown:
       case headless::EventKind::JoyButtonUp:
-        Check(event.button >= 1 && event.button <= 8, "button out of range");
+        fuzz::Check(event.button >= 1 && event.button <= 8, "button out of range");
         [[fallthrough]];
       case headless::EventKind::JoyAxisX:
       case headless::EventKind::JoyAxisY:
-        Check(event.joystick >= 0 && event.joystick < script.joysticks, "joystick that is not attached");
-        Check(event.value >= -1000 && event.value <= 1000, "axis value out of range");
+        fuzz::Check(event.joystick >= 0 && event.joystick < script.joysticks, "joystick that is not attached");
+        fuzz::Check(event.value >= -1000 && event.value <= 1000, "axis value out of range");
         break;
       case headless::EventKind::End:
         ++ends;
@@ -59,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
   }
-  Check(ends <= 1, "more than one end");
+  fuzz::Check(ends <= 1, "more than one end");
   for (std::size_t i = 1; i < script.frames.size(); ++i) {
-    Check(script.frames[i - 1] < script.frames[i], "frames not sorted and unique");
+    fuzz::Check(script.frames[i - 1] < script.frames[i], "frames not sorted and unique");
   }
   return 0;
 }

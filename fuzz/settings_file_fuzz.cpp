@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/settings_file.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -18,13 +19,6 @@ std::string workDir;
 void RemoveWorkDir() {
   std::remove((workDir + "/Set.giw").c_str());
   rmdir(workDir.c_str());
-}
-
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "settings file: %s\n", what);
-    std::abort();
-  }
 }
 
 }  // namespace
@@ -44,7 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::FILE* file = std::fopen("Set.giw", "wb");
-  Check(file != nullptr, "cannot write the input");
+  fuzz::Check(file != nullptr, "cannot write the input");
   if (size) std::fwrite(data, 1, size, file);
   std::fclose(file);
 
@@ -54,17 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < size && i < 4; ++i) {
     expected = (expected & ~(0xFFu << (8 * i))) | (std::uint32_t{data[i]} << (8 * i));
   }
-  Check(HighScore == static_cast<int>(expected), "high score is not the file's first bytes");
+  fuzz::Check(HighScore == static_cast<int>(expected), "high score is not the file's first bytes");
 
   SaveSettings();
   file = std::fopen("Set.giw", "rb");
-  Check(file != nullptr, "saved file is missing");
+  fuzz::Check(file != nullptr, "saved file is missing");
   unsigned char saved[8];
   std::size_t count = std::fread(saved, 1, sizeof saved, file);
   std::fclose(file);
-  Check(count == 4, "saved file is not four bytes");
+  fuzz::Check(count == 4, "saved file is not four bytes");
   for (int i = 0; i < 4; ++i) {
-    Check(saved[i] == ((expected >> (8 * i)) & 0xFF), "saved bytes differ from the high score");
+    fuzz::Check(saved[i] == ((expected >> (8 * i)) & 0xFF), "saved bytes differ from the high score");
   }
   return 0;
 }
