@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "bmp_builder.h"
 
 namespace {
@@ -251,6 +253,57 @@ TEST(BitmapDecode, ConvertsToTheSurfaceFormatByCuttingEachField) {
     EXPECT_EQ(ColorToPixel(c.format, colorRef), c.pixel);
     ReleaseSurface(surface);
   }
+}
+
+// Damaged and cut-off copies of valid files of every kind are either refused
+// or decoded, never read past their end (the copies are exactly their size,
+// so a sanitizer build catches any overread).
+TEST(BitmapDecode, DamagedFilesNeverReadPastTheirEnd) {
+  std::vector<Bytes> seeds;
+  {
+    Spec s;
+    s.width = 5, s.height = 3, s.bitCount = 8, s.compression = 1, s.clrUsed = 4, s.palette = {K, R, G, B};
+    s.pixels = {3, 1, 0, 2, 1, 1, 0, 0, 0, 3, 1, 2, 3, 0, 0, 0, 0, 1};
+    seeds.push_back(bmp::Make(s));
+    s.bitCount = 4, s.compression = 2;
+    seeds.push_back(bmp::Make(s));
+  }
+  {
+    Spec s;
+    s.width = 3, s.height = -2, s.bitCount = 16, s.compression = 3, s.masks = {0xF800, 0x07E0, 0x001F};
+    s.pixels.assign(16, 0x5A);
+    seeds.push_back(bmp::Make(s));
+  }
+  seeds.push_back(bmp::Solid24(3, 3, 0x123456));
+  {
+    Spec s;
+    s.width = 9, s.height = 2, s.bitCount = 1, s.palette = {K, W};
+    s.pixels.assign(8, 0xA5);
+    seeds.push_back(bmp::Make(s));
+  }
+  std::mt19937 random(99);
+  int accepted = 0;
+  for (const Bytes& seed : seeds) {
+    for (int round = 0; round < 3000; ++round) {
+      Bytes file = seed;
+      const int flips = 1 + static_cast<int>(random() % 4);
+      for (int i = 0; i < flips; ++i) {
+        // Mostly the headers, where sizes and offsets live.
+        const std::size_t at = random() % 2 ? random() % std::min<std::size_t>(file.size(), 70) : random() % file.size();
+        file[at] = static_cast<std::uint8_t>(random() % 3 == 0 ? 0xFF : random());
+      }
+      if (random() % 3 == 0) file.resize(random() % (file.size() + 1));
+      const std::vector<std::uint8_t> exact(file.begin(), file.end());
+      BitmapLayout layout;
+      if (!ParseBitmap(exact.data(), exact.size(), &layout)) continue;
+      ++accepted;
+      ASSERT_LE(static_cast<long long>(layout.width) * layout.height, 1LL << 30);
+      if (static_cast<long long>(layout.width) * layout.height > (1 << 22)) continue;
+      std::vector<std::uint32_t> rgb(static_cast<std::size_t>(layout.width) * layout.height);
+      DecodeBitmapToRgb(layout, rgb.data());
+    }
+  }
+  EXPECT_GT(accepted, 0);
 }
 
 }  // namespace
