@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "platform/headless/audio_out.h"
 #include "platform/headless/run_state.h"
 #include "platform/headless/scripted_devices.h"
 #include "platform/headless/trace.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   headless::AddRunEndListener(headless::CloseTrace);
+  // The audio file covers the whole run from time 0, device or not.
+  headless::StartAudioOut();
 
   const int code = WinMain();
 

@@ -1,0 +1,6 @@
+#include "game/gallery_images.h"
+
+GalleryImages& Gallery() {
+  static GalleryImages images;
+  return images;
+}

@@ -1,0 +1,81 @@
+#include "graphics/blit.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "graphics/display.h"
+#include "graphics/object_table.h"
+
+Rect ClipRect;
+
+namespace {
+
+// The back buffer's clip list: the blits never draw outside the 320 x 240
+// screen, whatever the rectangle asked for.
+constexpr int kClipListWidth = 320;
+constexpr int kClipListHeight = 240;
+
+}  // namespace
+
+void SetClipRect(int left, int top, int right, int bottom) { ClipRect = {left, top, right, bottom}; }
+
+int ClearScreen() {
+  if (!BackBuffer) return kDrawFailed;
+  for (int y = 0; y < BackBuffer->height; ++y) std::fill_n(BackBuffer->Row(y), BackBuffer->width, 0);
+  return kDrawOk;
+}
+
+void DrawObject(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom,
+                int /*mode*/) {
+  if (!BackBuffer || object < 0 || object >= kObjectCount) return;
+  const Surface* source = ObjectTable[object].surface;
+  // A blit with the source colour key needs a key, and a source rectangle
+  // that lies within the picture; anything else is refused whole.
+  if (!source || !source->hasColorKey) return;
+  if (srcLeft < 0 || srcTop < 0 || srcRight > source->width || srcBottom > source->height ||
+      srcLeft > srcRight || srcTop > srcBottom)
+    return;
+
+  // Cut the destination to the clip list and the source by the same amount.
+  long sx = srcLeft, sy = srcTop;
+  long left = x, top = y;
+  long right = left + (srcRight - srcLeft), bottom = top + (srcBottom - srcTop);
+  const long clipRight = std::min(kClipListWidth, BackBuffer->width);
+  const long clipBottom = std::min(kClipListHeight, BackBuffer->height);
+  if (left < 0) {
+    sx -= left;
+    left = 0;
+  }
+  if (top < 0) {
+    sy -= top;
+    top = 0;
+  }
+  right = std::min(right, clipRight);
+  bottom = std::min(bottom, clipBottom);
+  if (right <= left || bottom <= top) return;
+
+  const std::uint16_t key = static_cast<std::uint16_t>(source->colorKey);
+  const int width = static_cast<int>(right - left);
+  for (long row = 0; row < bottom - top; ++row) {
+    const std::uint16_t* s = source->Row(static_cast<int>(sy + row)) + sx;
+    std::uint16_t* d = BackBuffer->Row(static_cast<int>(top + row)) + left;
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight pixels at a time: take the source except where it is the key.
+    const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
+    for (; i + 8 <= width; i += 8) {
+      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      const __m128i keep = _mm_cmpeq_epi16(sp, keys);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                       _mm_or_si128(_mm_and_si128(keep, dp), _mm_andnot_si128(keep, sp)));
+    }
+#endif
+    for (; i < width; ++i) {
+      if (s[i] != key) d[i] = s[i];
+    }
+  }
+}

@@ -1,0 +1,123 @@
+#include "graphics/display.h"
+
+#include "app/message_box.h"
+#include "app/shell_state.h"
+#include "graphics/blit.h"
+#include "graphics/object_table.h"
+#include "input/input.h"
+#include "platform/display.h"
+#include "platform/window.h"
+#include "sound/midi.h"
+#include "sound/wave_table.h"
+
+int ScreenWidth = 0;
+int ScreenHeight = 0;
+int RedShift = 0, GreenShift = 0, BlueShift = 0;
+int RedMax = 0, GreenMax = 0, BlueMax = 0;
+int HalfMask = 0;
+Rect PresentRect;
+Rect PresentSourceRect;
+Surface* BackBuffer = nullptr;
+
+namespace {
+
+bool displayOpen = false;
+PixelFormat displayFormat = kPixelFormat565;
+
+void ProbeMask(std::uint32_t mask, int* shift, int* max) {
+  int s = 0;
+  while (mask != 0 && (mask & 1u) == 0) {
+    mask >>= 1;
+    ++s;
+  }
+  *shift = s;
+  *max = static_cast<int>(mask);
+}
+
+// One of the two built-in objects, the size of the back buffer.
+bool CreateBuiltInObject(int object, int width, int height) {
+  ObjectSlot& slot = ObjectTable[object];
+  slot.surface = CreateSurface(width, height, displayFormat);
+  if (!slot.surface) return false;
+  SetSurfaceColorKey(slot.surface, kDefaultColorKey);
+  slot.colorKey = kDefaultColorKey;
+  slot.width = static_cast<std::uint16_t>(width);
+  slot.height = static_cast<std::uint16_t>(height);
+  return true;
+}
+
+const char* OpenFailureMessage(platform::DisplayOpenResult result) {
+  switch (result) {
+    case platform::DisplayOpenResult::kNoDevice: return "DirectDrawが使用できません";
+    case platform::DisplayOpenResult::kNoFullScreen: return "フルスクリーン化できません";
+    case platform::DisplayOpenResult::kNoMode: return "解像度が変更できません";
+    case platform::DisplayOpenResult::kNoScreen: return "表画面が生成できません";
+    case platform::DisplayOpenResult::kOk: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SetDisplayPixelFormat(const PixelFormat& format) { displayFormat = format; }
+const PixelFormat& DisplayPixelFormat() { return displayFormat; }
+
+void ProbePixelFormat(const PixelFormat& format) {
+  ProbeMask(format.redMask, &RedShift, &RedMax);
+  ProbeMask(format.greenMask, &GreenShift, &GreenMax);
+  ProbeMask(format.blueMask, &BlueShift, &BlueMax);
+  HalfMask = ((BlueMax >> 1) << BlueShift) | ((GreenMax >> 1) << GreenShift) | ((RedMax >> 1) << RedShift);
+}
+
+bool DisplayExists() { return displayOpen; }
+
+int InitDisplay(int width, int height, int /*memoryMode*/) {
+  ScreenWidth = width;
+  ScreenHeight = height;
+  SetClipRect(0, 0, width, height);
+
+  const platform::DisplayOpenResult opened = platform::OpenDisplay(width, height);
+  // Past the device itself, a failed step still leaves a display to release.
+  if (opened != platform::DisplayOpenResult::kNoDevice) displayOpen = true;
+  if (opened != platform::DisplayOpenResult::kOk) return ErrorOut("Screen", OpenFailureMessage(opened));
+
+  BackBuffer = CreateSurface(width, height, displayFormat);
+  if (!BackBuffer) return ErrorOut("Screen", "裏画面が生成できません");
+
+  if (!CreateBuiltInObject(0, width, height)) return ErrorOut("Screen", "Bufferスプライトが生成できません");
+  if (!CreateBuiltInObject(1, width, height)) return ErrorOut("Screen", "Screenスプライトが生成できません");
+
+  ProbePixelFormat(BackBuffer->format);
+
+  for (int object = 2; object < kObjectCount; ++object) {
+    ReleaseSurface(ObjectTable[object].surface);
+    ResetObjectSlot(object);
+  }
+
+  PresentRect = {ClientOriginX, ClientOriginY, ClientOriginX + width, ClientOriginY + height};
+  PresentSourceRect = {0, 0, width, height};
+
+  // The sound comes up before the music, whose synthesizer plays into the
+  // first slot of the wave table.
+  InitSound();
+  ResetWaveTable();
+  InitMidi();
+  AllocateInputBlock();
+  RefreshJoysticks();
+  return 1;
+}
+
+void ReleaseDisplay() {
+  if (displayOpen) {
+    for (int object = 0; object < kObjectCount; ++object) {
+      if (!ObjectTable[object].surface) continue;
+      ReleaseSurface(ObjectTable[object].surface);
+      ResetObjectSlot(object);
+    }
+    ReleaseSurface(BackBuffer);
+    BackBuffer = nullptr;
+    platform::CloseDisplay();
+    displayOpen = false;
+  }
+  platform::MinimiseGameWindow();
+}

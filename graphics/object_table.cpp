@@ -1,0 +1,145 @@
+#include "graphics/object_table.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/app_path.h"
+#include "app/message_box.h"
+#include "graphics/bitmap_surface.h"
+#include "graphics/display.h"
+
+ObjectSlot ObjectTable[kObjectCount];
+int LoadColorKey = kDefaultColorKey;
+
+namespace {
+
+constexpr int kFirstFreeObject = 2;
+constexpr std::size_t kPathBufferSize = 256;
+
+bool ValidObject(int object) { return object >= 0 && object < kObjectCount; }
+
+// The lowest slot from 2 on whose name is empty; 0 when all are taken.
+int FindFreeSlot() {
+  for (int i = kFirstFreeObject; i < kObjectCount; ++i) {
+    if (ObjectTable[i].fileName[0] == '\0') return i;
+  }
+  return 0;
+}
+
+bool NameTooLong(const char* fileName) { return std::strlen(fileName) >= kObjectNameSize; }
+
+void GiveColorKey(ObjectSlot& slot) {
+  SetSurfaceColorKey(slot.surface, LoadColorKey);
+  slot.colorKey = LoadColorKey;
+}
+
+// Loads the picture named by the slot's file name into the slot: first from
+// the program directory (as a resource named by the full path, then as the
+// file), then as a resource named by the bare name.
+bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
+  const char* name = slot.fileName;
+  char path[kPathBufferSize];
+  // A path that does not fit the buffer names no file the program could open.
+  const int length = std::snprintf(path, sizeof path, "%s%s", GetAppPath(), name);
+  if (length >= 0 && static_cast<std::size_t>(length) < sizeof path) {
+    slot.surface = LoadBitmapSurface(path, &slot.width, &slot.height, memoryType);
+    if (slot.surface) {
+      GiveColorKey(slot);
+      return true;
+    }
+  }
+  LoadedBitmap bitmap;
+  if (!LoadBitmapResource(name, &bitmap)) return false;
+  slot.width = static_cast<std::uint16_t>(bitmap.layout.width);
+  slot.height = static_cast<std::uint16_t>(bitmap.layout.height);
+  slot.surface = CreateSurface(bitmap.layout.width, bitmap.layout.height, DisplayPixelFormat());
+  if (!slot.surface) return false;
+  GiveColorKey(slot);
+  return CopyBitmapToSurface(slot.surface, &bitmap, 0, 0, 0, 0) == kDrawOk;
+}
+
+}  // namespace
+
+void ResetObjectSlot(int object) {
+  if (!ValidObject(object)) return;
+  ObjectTable[object] = ObjectSlot{};
+}
+
+int LoadObject(const char* fileName, int memoryType) {
+  if (!fileName) fileName = "";
+  if (NameTooLong(fileName)) return ErrorOut("LoadObject", "ファイル名が長すぎます");
+  const int object = FindFreeSlot();
+  if (object == 0) return ErrorOut("LoadObject", "オブジェクト数が多過ぎます");
+  ObjectSlot& slot = ObjectTable[object];
+  // From here on the slot is taken, whether or not the picture loads.
+  std::strcpy(slot.fileName, fileName);
+  if (!LoadIntoSlot(slot, memoryType)) return ErrorOut("LoadObject", "BMPファイルを読み込めません");
+  return object;
+}
+
+int CreateObject(int width, int height, int /*memoryType*/) {
+  const int object = FindFreeSlot();
+  if (object == 0) return ErrorOut("CreateObject", "オブジェクト数が多過ぎます");
+  ObjectSlot& slot = ObjectTable[object];
+  std::strcpy(slot.fileName, kBlankObjectName);
+  // One row more than asked for: the created picture carries a spare row
+  // below it, and its recorded height says so.
+  const long rows = static_cast<long>(height) + 1;
+  slot.width = static_cast<std::uint16_t>(width);
+  slot.height = static_cast<std::uint16_t>(rows);
+  slot.surface = rows > kMaxSurfaceSide ? nullptr : CreateSurface(width, static_cast<int>(rows), DisplayPixelFormat());
+  if (!slot.surface) return ErrorOut("CREATE ERROR", "スプライトを作成できません");
+  GiveColorKey(slot);
+  return object;
+}
+
+int SwapObject(const char* fileName, int object, int memoryType) {
+  if (!fileName) fileName = "";
+  if (NameTooLong(fileName)) return ErrorOut("SwapObject", "ファイル名が長すぎます");
+  if (!ValidObject(object)) return ErrorOut("SwapObject", "BMPファイルを読み込めません");
+  ObjectSlot& slot = ObjectTable[object];
+  if (slot.surface) {
+    ReleaseSurface(slot.surface);
+    slot.surface = nullptr;
+  }
+  // The name may be the slot's own (a reload), so copy with overlap allowed.
+  std::memmove(slot.fileName, fileName, std::strlen(fileName) + 1);
+  if (!LoadIntoSlot(slot, memoryType)) return ErrorOut("SwapObject", "BMPファイルを読み込めません");
+  return 1;
+}
+
+void ReleaseObject(int object) {
+  if (!ValidObject(object)) return;
+  ObjectSlot& slot = ObjectTable[object];
+  if (!slot.surface) return;
+  ReleaseSurface(slot.surface);
+  ResetObjectSlot(object);
+}
+
+int FillObject(int object, int colour) {
+  if (!ValidObject(object)) return kDrawFailed;
+  const ObjectSlot& slot = ObjectTable[object];
+  Surface* surface = slot.surface;
+  if (!surface || slot.width > surface->width || slot.height > surface->height) return kDrawFailed;
+  const std::uint16_t value = static_cast<std::uint16_t>(colour);
+  for (int y = 0; y < slot.height; ++y) {
+    std::uint16_t* row = surface->Row(y);
+    for (int x = 0; x < slot.width; ++x) row[x] = value;
+  }
+  return kDrawOk;
+}
+
+void SetLoadColorKey(int colour) { LoadColorKey = colour; }
+
+void RestoreObjects() {
+  // The screen, the back buffer and the objects all live in memory that is
+  // never taken away, so there is nothing to bring back; what remains is to
+  // load every picture that came from a file anew, with the colour key it had.
+  for (int object = kFirstFreeObject; object < kObjectCount; ++object) {
+    ObjectSlot& slot = ObjectTable[object];
+    if (slot.fileName[0] == '\0' || !slot.surface) continue;
+    if (std::strcmp(slot.fileName, kBlankObjectName) == 0) continue;
+    SetLoadColorKey(slot.colorKey);
+    SwapObject(slot.fileName, object, 2);
+  }
+}

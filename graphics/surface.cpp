@@ -1,0 +1,65 @@
+#include "graphics/surface.h"
+
+#include <new>
+
+namespace {
+
+int LowestBit(std::uint32_t mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1u) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+int FieldWidth(std::uint32_t mask) {
+  mask >>= LowestBit(mask);
+  int width = 0;
+  while (mask & 1u) {
+    mask >>= 1;
+    ++width;
+  }
+  return width;
+}
+
+}  // namespace
+
+Surface* CreateSurface(int width, int height, const PixelFormat& format) {
+  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
+  if (static_cast<long>(width) * height > kMaxSurfacePixels) return nullptr;
+  Surface* surface = new (std::nothrow) Surface;
+  if (!surface) return nullptr;
+  surface->pixels = new (std::nothrow) std::uint16_t[static_cast<std::size_t>(width) * height]();
+  if (!surface->pixels) {
+    delete surface;
+    return nullptr;
+  }
+  surface->width = width;
+  surface->height = height;
+  surface->pitch = width;
+  surface->format = format;
+  return surface;
+}
+
+void ReleaseSurface(Surface* surface) {
+  if (!surface) return;
+  delete[] surface->pixels;
+  delete surface;
+}
+
+PixelPacker::Field PixelPacker::MakeField(std::uint32_t mask) {
+  Field field;
+  field.mask = mask;
+  if (mask == 0) return field;
+  field.shift = LowestBit(mask);
+  field.cut = 8 - FieldWidth(mask);
+  return field;
+}
+
+PixelPacker::PixelPacker(const PixelFormat& format)
+    : red_(MakeField(format.redMask)), green_(MakeField(format.greenMask)), blue_(MakeField(format.blueMask)) {}
+
+std::uint32_t ColorToPixel(const PixelFormat& format, std::uint32_t colour) {
+  return PixelPacker(format).Pack(colour, colour >> 8, colour >> 16);
+}

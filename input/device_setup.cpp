@@ -1,0 +1,123 @@
+#include "app/message_box.h"
+#include "input/input.h"
+#include "input/pad_devices.h"
+
+int JoystickCount = 0;
+bool InputSystemOpen = false;
+bool KeyboardOpen = false;
+platform::JoystickHandle JoystickDevices[kMaxJoysticks] = {};
+
+namespace {
+
+void CloseInputSystem() {
+  platform::SetJoystickArrivalHandler(nullptr);
+  platform::CloseInputSystem();
+  InputSystemOpen = false;
+}
+
+}  // namespace
+
+// Keeps the n-th joystick device only when the driver's joystick number n
+// answers, which passes over devices that are installed but not plugged in.
+bool EnumJoystick(int device) {
+  platform::JoystickHandle joystick = platform::OpenJoystick(device);
+  if (joystick == 0) return true;
+  if (platform::JoystickDriverSlots() == 0) {
+    // Without a joystick driver no joystick is kept at all.
+    platform::CloseJoystick(joystick);
+    return false;
+  }
+  if (!platform::JoystickAnswers(JoystickCount)) {
+    // Not kept; the next device found is offered the same place.
+    platform::CloseJoystick(joystick);
+    return true;
+  }
+  JoystickDevices[JoystickCount] = joystick;
+  ++JoystickCount;
+  return JoystickCount < kMaxJoysticks;
+}
+
+void Input::InitInput() {
+  if (!platform::OpenInputSystem()) {
+    MessageOut("0");
+    return;
+  }
+  InputSystemOpen = true;
+
+  switch (platform::OpenKeyboard()) {
+    case platform::KeyboardOpen::Ok:
+      break;
+    case platform::KeyboardOpen::NoDevice:
+      CloseInputSystem();
+      MessageOut("1");
+      return;
+    case platform::KeyboardOpen::NoKeyState:
+      CloseInputSystem();
+      MessageOut("2");
+      return;
+    case platform::KeyboardOpen::NoWindowLink:
+      CloseInputSystem();
+      MessageOut("3");
+      return;
+  }
+  KeyboardOpen = true;
+  // May fail while the window is not yet active; the first read takes it.
+  platform::AcquireKeyboard();
+
+  for (platform::JoystickHandle& joystick : JoystickDevices) joystick = 0;
+  JoystickCount = 0;
+  platform::ListJoysticks(EnumJoystick);
+
+  for (int i = 0; i < JoystickCount; ++i) {
+    platform::JoystickHandle joystick = JoystickDevices[i];
+    if (!platform::SetUpJoystick(joystick)) {
+      // The joysticks before this one stay usable, this one and the ones
+      // after it read as nothing down; the count stays as found.
+      platform::CloseJoystick(joystick);
+      JoystickDevices[i] = 0;
+      CloseInputSystem();
+      MessageOut("12");
+      return;
+    }
+    platform::AcquireJoystick(joystick);
+  }
+  platform::SetJoystickArrivalHandler(JoystickPluggedIn);
+}
+
+// A joystick plugged in during the game takes the place of the first one that
+// was unplugged, so a player who reconnects a controller gets the same pad
+// back; otherwise it becomes the next pad, up to six.
+void JoystickPluggedIn(int device) {
+  if (!InputSystemOpen) return;
+  int slot = 0;
+  while (slot < JoystickCount && platform::JoystickAttached(JoystickDevices[slot])) ++slot;
+  if (slot >= kMaxJoysticks) return;
+
+  platform::JoystickHandle joystick = platform::OpenJoystick(device);
+  if (joystick == 0) return;
+  if (!platform::SetUpJoystick(joystick)) {
+    platform::CloseJoystick(joystick);
+    return;
+  }
+  platform::AcquireJoystick(joystick);
+  platform::CloseJoystick(JoystickDevices[slot]);
+  JoystickDevices[slot] = joystick;
+  if (slot == JoystickCount) ++JoystickCount;
+}
+
+void Input::ReleaseInput() {
+  platform::SetJoystickArrivalHandler(nullptr);
+  if (KeyboardOpen) {
+    platform::CloseKeyboard();
+    KeyboardOpen = false;
+  }
+  for (int i = 0; i < JoystickCount && i < kMaxJoysticks; ++i) {
+    if (JoystickDevices[i] == 0) continue;
+    platform::CloseJoystick(JoystickDevices[i]);
+    JoystickDevices[i] = 0;
+  }
+  if (InputSystemOpen) {
+    platform::CloseInputSystem();
+    InputSystemOpen = false;
+  }
+}

@@ -1,0 +1,60 @@
+#include "input/pad_devices.h"
+
+namespace {
+
+// Key map and raw flag order: up, down, left, right, buttons 1 to 8.
+enum { kUp, kDown, kLeft, kRight, kButton1 };
+
+bool KeyDown(const std::uint8_t (&keys)[256], std::int32_t code) {
+  return code >= 0 && code < 256 && (keys[code] & 0x80) != 0;
+}
+
+}  // namespace
+
+RawPad ReadKeyboardPad(const std::int32_t (&keyMap)[kKeyMapEntries]) {
+  RawPad raw;
+  if (!KeyboardOpen) return raw;
+  std::uint8_t keys[256];
+  platform::InputRead result = platform::ReadKeyboard(keys);
+  if (result == platform::InputRead::InputLost) {
+    // Focus came back since the last read: take the keyboard again and read
+    // at once, so a key held through the switch is not seen as released.
+    platform::AcquireKeyboard();
+    result = platform::ReadKeyboard(keys);
+  }
+  if (result != platform::InputRead::Ok) return raw;
+
+  bool up = KeyDown(keys, keyMap[kUp]);
+  bool down = KeyDown(keys, keyMap[kDown]);
+  bool left = KeyDown(keys, keyMap[kLeft]);
+  bool right = KeyDown(keys, keyMap[kRight]);
+  // Opposite keys held together cancel out.
+  raw.down[kUp] = up && !down;
+  raw.down[kDown] = down && !up;
+  raw.down[kLeft] = left && !right;
+  raw.down[kRight] = right && !left;
+  for (int k = 0; k < 8; ++k) raw.down[kButton1 + k] = KeyDown(keys, keyMap[kButton1 + k]);
+  return raw;
+}
+
+RawPad ReadJoystickPad(int slot) {
+  RawPad raw;
+  if (slot < 0 || slot >= kMaxJoysticks || JoystickDevices[slot] == 0) return raw;
+  platform::JoystickHandle joystick = JoystickDevices[slot];
+  platform::JoystickReading reading;
+  platform::InputRead result = platform::ReadJoystick(joystick, &reading);
+  if (result == platform::InputRead::InputLost) {
+    // Taken back for the next read; this one counts as nothing down.
+    platform::AcquireJoystick(joystick);
+    return raw;
+  }
+  if (result != platform::InputRead::Ok) return raw;
+
+  // No dead zone: any deflection from the centre is a direction.
+  raw.down[kUp] = reading.y < 0;
+  raw.down[kDown] = reading.y > 0;
+  raw.down[kLeft] = reading.x < 0;
+  raw.down[kRight] = reading.x > 0;
+  for (int k = 0; k < 8; ++k) raw.down[kButton1 + k] = (reading.buttons[k] & 0x80) != 0;
+  return raw;
+}

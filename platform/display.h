@@ -1,0 +1,33 @@
+// The screen the game's frames are shown on.
+//
+// The game composes each 320 x 240 frame in memory (16-bit pixels, 5-6-5) and
+// hands it over once per pass, right after the wait for the vertical blank.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// How taking the screen went; each failure names the step that failed.
+enum class DisplayOpenResult {
+  kOk,
+  kNoDevice,      // no display device could be used
+  kNoFullScreen,  // the screen could not be taken over
+  kNoMode,        // the picture size could not be set up
+  kNoScreen,      // the visible surface could not be made
+};
+
+// Takes the screen for frames of width x height pixels.
+DisplayOpenResult OpenDisplay(int width, int height);
+
+// Gives the screen back to the desktop. Harmless when nothing is open.
+void CloseDisplay();
+
+// Returns when the next vertical blank of the display begins. False when the
+// wait is not possible; the frame is then not shown.
+bool WaitForVerticalBlank();
+
+// Shows a frame: width x height pixels in 5-6-5, pitch in pixels.
+void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch);
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+// The sound device of a scripted run: present unless the script says
+// `sound none`, fed by the virtual clock rather than by a thread.
+#include "platform/headless/audio_out.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/audio.h"
+#include "platform/common/mixer.h"
+#include "platform/headless/run_state.h"
+
+namespace headless {
+namespace {
+
+constexpr int kChunkFrames = 1024;
+constexpr std::uint32_t kHeaderBytes = 44;
+
+bool started = false;       // from StartAudioOut to FinishAudioOut
+bool listening = false;     // the clock and run-end listeners are in place
+bool deviceOpen = false;
+std::uint64_t originMs = 0;        // virtual time of frame 0
+std::uint64_t framesRendered = 0;
+std::FILE* file = nullptr;
+std::uint64_t dataBytes = 0;
+
+void PutU16(std::uint8_t* p, std::uint32_t v) {
+  p[0] = static_cast<std::uint8_t>(v);
+  p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void PutU32(std::uint8_t* p, std::uint32_t v) {
+  PutU16(p, v & 0xFFFF);
+  PutU16(p + 2, v >> 16);
+}
+
+void WriteHeader() {
+  const std::uint32_t data = static_cast<std::uint32_t>(std::min<std::uint64_t>(dataBytes, 0xFFFFFFFFu - 36));
+  std::uint8_t h[kHeaderBytes];
+  std::copy_n("RIFF", 4, h);
+  PutU32(h + 4, 36 + data);
+  std::copy_n("WAVEfmt ", 8, h + 8);
+  PutU32(h + 16, 16);
+  PutU16(h + 20, platform::WAVE_FORMAT_PCM);
+  PutU16(h + 22, 2);
+  PutU32(h + 24, platform::kMixerRate);
+  PutU32(h + 28, platform::kMixerRate * 4);
+  PutU16(h + 32, 4);
+  PutU16(h + 34, 16);
+  std::copy_n("data", 4, h + 36);
+  PutU32(h + 40, data);
+  std::fseek(file, 0, SEEK_SET);
+  std::fwrite(h, 1, kHeaderBytes, file);
+  std::fseek(file, 0, SEEK_END);
+}
+
+// Renders the frames owed up to virtual time `nowMs`: d ms are d x 44.1
+// frames, the fraction carried into the next advance.
+void RenderUpTo(std::uint64_t nowMs) {
+  const std::uint64_t target = (nowMs - originMs) * 441 / 10;
+  std::int16_t frames[2 * kChunkFrames];
+  std::uint8_t bytes[4 * kChunkFrames];
+  while (framesRendered < target) {
+    const int n = static_cast<int>(std::min<std::uint64_t>(target - framesRendered, kChunkFrames));
+    if (deviceOpen) {
+      platform::MixAudio(frames, n);
+    } else {
+      std::fill(frames, frames + 2 * n, 0);
+    }
+    framesRendered += n;
+    if (!file) continue;
+    for (int i = 0; i < 2 * n; ++i) PutU16(bytes + 2 * i, static_cast<std::uint16_t>(frames[i]));
+    dataBytes += std::fwrite(bytes, 1, 4 * static_cast<std::size_t>(n), file);
+  }
+}
+
+}  // namespace
+
+void StartAudioOut() {
+  if (started) return;
+  started = true;
+  originMs = Now();
+  framesRendered = 0;
+  dataBytes = 0;
+  const std::string& path = CurrentOptions().audioPath;
+  if (!path.empty()) {
+    file = std::fopen(path.c_str(), "wb");
+    if (file) WriteHeader();
+  }
+  if (!listening) {
+    listening = true;
+    AddClockListener([](std::uint64_t, std::uint64_t toMs) {
+      if (started) RenderUpTo(toMs);
+    });
+    AddRunEndListener(FinishAudioOut);
+  }
+}
+
+void FinishAudioOut() {
+  if (!started) return;
+  RenderUpTo(Now());
+  started = false;
+  if (!file) return;
+  WriteHeader();
+  std::fclose(file);
+  file = nullptr;
+}
+
+}  // namespace headless
+
+namespace platform {
+
+bool OpenAudioDevice() {
+  headless::StartAudioOut();
+  if (!headless::CurrentScript().soundOn) return false;
+  headless::deviceOpen = true;
+  return true;
+}
+
+void CloseAudioDevice() {
+  if (headless::started) headless::RenderUpTo(headless::Now());
+  headless::deviceOpen = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// The display of a scripted run: no screen, a virtual vertical blank and a
+// copy of every presented frame for the frame writer.
+#include "platform/display.h"
+
+#include "platform/headless/frames.h"
+#include "platform/headless/run_state.h"
+
+namespace platform {
+
+DisplayOpenResult OpenDisplay(int, int) { return DisplayOpenResult::kOk; }
+
+void CloseDisplay() {}
+
+// The blanks fall at clock + floor(k * 1000 / refresh) for k = 1, 2, ...,
+// counted from the script's starting clock; the wait moves the clock to the
+// first of them strictly after now.
+bool WaitForVerticalBlank() {
+  const headless::Script& script = headless::CurrentScript();
+  const std::uint64_t start = script.clock;
+  const std::uint64_t refresh = script.refresh > 0 ? static_cast<std::uint64_t>(script.refresh) : 60;
+  const std::uint64_t now = headless::Now();
+  std::uint64_t k = 1;
+  if (now >= start) {
+    // floor(k * 1000 / refresh) > now - start  <=>  k >= ((now - start) + 1) * refresh / 1000, rounded up.
+    k = ((now - start + 1) * refresh + 999) / 1000;
+    if (k == 0) k = 1;
+  }
+  const std::uint64_t next = start + k * 1000 / refresh;
+  headless::AdvanceClock(next - now);
+  return true;
+}
+
+void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
+  headless::CaptureFrame(pixels, width, height, pitch);
+}
+
+}  // namespace platform

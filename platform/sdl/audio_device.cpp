@@ -1,0 +1,81 @@
+// The sound device on SDL: the default output at 44100 Hz, 16-bit stereo,
+// with a short buffer so that a sound starts within a few milliseconds of
+// its PlayWave. SDL's audio thread pulls from the mixer.
+#include <SDL.h>
+
+#include "platform/audio.h"
+#include "platform/common/mixer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace platform {
+namespace {
+
+// 512 frames: about 12 ms per callback.
+constexpr Uint16 kDeviceFrames = 512;
+
+SDL_AudioDeviceID device = 0;
+bool wanted = false;  // between OpenAudioDevice and CloseAudioDevice
+bool handlerAdded = false;
+
+void SDLCALL FillDevice(void*, Uint8* stream, int length) {
+  MixAudio(reinterpret_cast<std::int16_t*>(stream), length / 4);
+}
+
+bool OpenDefaultDevice() {
+  SDL_AudioSpec want{};
+  want.freq = kMixerRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = kDeviceFrames;
+  want.callback = FillDevice;
+  SDL_AudioSpec have{};
+  // No changes allowed: SDL converts if the hardware wants another format,
+  // so the mixer always renders exactly this.
+  device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device == 0) return false;
+  SDL_PauseAudioDevice(device, 0);
+  return true;
+}
+
+void CloseDevice() {
+  if (device == 0) return;
+  SDL_CloseAudioDevice(device);
+  device = 0;
+}
+
+// A device unplugged while the game runs: move to the new default device,
+// or run silent until an output appears again.
+void OnDeviceEvent(const SDL_Event& event) {
+  if (!wanted || event.adevice.iscapture) return;
+  if (event.type == SDL_AUDIODEVICEREMOVED && event.adevice.which == device) {
+    CloseDevice();
+    OpenDefaultDevice();
+  } else if (event.type == SDL_AUDIODEVICEADDED && device == 0) {
+    OpenDefaultDevice();
+  }
+}
+
+}  // namespace
+
+bool OpenAudioDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!OpenDefaultDevice()) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  wanted = true;
+  if (!handlerAdded) {
+    sdl::AddEventHandler(OnDeviceEvent);
+    handlerAdded = true;
+  }
+  return true;
+}
+
+void CloseAudioDevice() {
+  if (!wanted) return;
+  wanted = false;
+  CloseDevice();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace platform

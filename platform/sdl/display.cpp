@@ -1,0 +1,174 @@
+// The display on SDL: the game's 320 x 240 frame goes into a streaming
+// texture once per pass and is drawn scaled by the largest whole factor that
+// fits the screen, centred on black, at the display's vertical blank.
+#include "platform/display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/sdl/sdl_window.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+int frameWidth = 0;
+int frameHeight = 0;
+bool madeFullScreen = false;  // the window was windowed until the display took it
+bool rebuildNeeded = false;
+bool hooksInstalled = false;
+
+// Pacing. With vsync the present itself waits for the blank; without it (a
+// virtual X server, some drivers) the wait sleeps to the next refresh
+// interval of the display's rate, so the loop never spins.
+bool softwarePacing = false;
+Clock::duration refreshPeriod = std::chrono::microseconds(16667);
+Clock::time_point paceOrigin;
+Clock::time_point lastPresent;
+int quickPresents = 0;
+constexpr int kQuickPresentsBeforePacing = 10;
+
+Clock::duration RefreshPeriodOf(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int index = SDL_GetWindowDisplayIndex(window);
+  int rate = 60;
+  if (index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0) rate = mode.refresh_rate;
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+
+void DestroyRenderer() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  texture = nullptr;
+  renderer = nullptr;
+}
+
+bool CreateRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) return false;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) softwarePacing = true;
+  return true;
+}
+
+bool CreateTexture() {
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frameWidth,
+                              frameHeight);
+  return texture != nullptr;
+}
+
+// A lost device takes the renderer's textures with it; both are made anew
+// before the next frame. The game's own pictures live in memory and stay.
+void OnRenderEvent(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) rebuildNeeded = true;
+}
+
+void Rebuild() {
+  rebuildNeeded = false;
+  SDL_Window* window = sdl::GameSdlWindow();
+  DestroyRenderer();
+  if (!window || !CreateRenderer(window) || !CreateTexture()) DestroyRenderer();
+}
+
+// Message boxes must be visible: a window that holds the screen exclusively
+// shares it with the desktop while a box is up.
+void BeforeMessageBox() {
+  SDL_Window* window = sdl::GameSdlWindow();
+  if (!window) return;
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN)
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SleepUntilNextInterval() {
+  const Clock::time_point now = Clock::now();
+  const auto elapsed = now - paceOrigin;
+  const auto intervals = elapsed / refreshPeriod + 1;
+  std::this_thread::sleep_until(paceOrigin + intervals * refreshPeriod);
+}
+
+}  // namespace
+
+DisplayOpenResult OpenDisplay(int width, int height) {
+  SDL_Window* window = sdl::GameSdlWindow();
+  if (!window) return DisplayOpenResult::kNoDevice;
+  frameWidth = width;
+  frameHeight = height;
+  softwarePacing = false;
+  quickPresents = 0;
+  if (!CreateRenderer(window)) return DisplayOpenResult::kNoDevice;
+
+  if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return DisplayOpenResult::kNoFullScreen;
+    madeFullScreen = true;
+  }
+  if (!CreateTexture()) return DisplayOpenResult::kNoScreen;
+
+  if (!hooksInstalled) {
+    sdl::AddEventHandler(OnRenderEvent);
+    sdl::SetBeforeMessageBox(BeforeMessageBox);
+    hooksInstalled = true;
+  }
+  refreshPeriod = RefreshPeriodOf(window);
+  paceOrigin = Clock::now();
+  lastPresent = paceOrigin;
+
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  return DisplayOpenResult::kOk;
+}
+
+void CloseDisplay() {
+  DestroyRenderer();
+  SDL_Window* window = sdl::GameSdlWindow();
+  if (window && madeFullScreen) SDL_SetWindowFullscreen(window, 0);
+  madeFullScreen = false;
+}
+
+bool WaitForVerticalBlank() {
+  if (rebuildNeeded) Rebuild();
+  if (!renderer || !texture) return false;
+  if (softwarePacing) SleepUntilNextInterval();
+  return true;
+}
+
+void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
+  if (!renderer || !texture || width != frameWidth || height != frameHeight) return;
+  SDL_UpdateTexture(texture, nullptr, pixels, pitch * static_cast<int>(sizeof(std::uint16_t)));
+
+  int outWidth = 0, outHeight = 0;
+  if (SDL_GetRendererOutputSize(renderer, &outWidth, &outHeight) != 0) {
+    outWidth = width;
+    outHeight = height;
+  }
+  const int factor = std::max(1, std::min(outWidth / width, outHeight / height));
+  const SDL_Rect target{(outWidth - width * factor) / 2, (outHeight - height * factor) / 2, width * factor,
+                        height * factor};
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
+  SDL_RenderPresent(renderer);
+
+  // A present that keeps coming back far sooner than one refresh interval
+  // is not waiting for the blank: pace by the clock from then on.
+  const Clock::time_point now = Clock::now();
+  if (!softwarePacing) {
+    quickPresents = now - lastPresent < refreshPeriod / 2 ? quickPresents + 1 : 0;
+    if (quickPresents >= kQuickPresentsBeforePacing) {
+      softwarePacing = true;
+      paceOrigin = now;
+    }
+  }
+  lastPresent = now;
+}
+
+}  // namespace platform

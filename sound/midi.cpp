@@ -1,0 +1,141 @@
+// Music start-up, the output port and shutdown.
+#include "sound/midi.h"
+
+#include <cstring>
+
+#include "app/message_box.h"
+#include "platform/audio.h"
+#include "platform/mci.h"
+#include "platform/midi.h"
+#include "sound/wave_table.h"
+
+int UseDirectMusic = 0;
+int MusicPlaying = 0;
+int MusicLoop = 1;
+std::uint32_t MusicCheckTime = 0;
+int MidiPortCount = -1;
+int MidiDefaultPort = -1;
+char MidiPortNames[MaxMidiPorts][32];
+
+namespace {
+
+bool SynthStarted = false;  // the synthesizer exists (it may outlive a failed set-up)
+bool MusicPortOpen = false;
+
+int PortFailed() { return ErrorOut("Port", "MIDIポートが使えません"); }
+
+// Samples a second from the rate code of OpenMidiPort.
+std::uint32_t RateFromCode(int rateCode) {
+  switch (rateCode) {
+    case 8:
+      return 8000;
+    case 11:
+      return 11025;
+    case 22:
+      return 22050;
+    case 44:
+      return 44100;
+    default:
+      return static_cast<std::uint32_t>(rateCode);
+  }
+}
+
+}  // namespace
+
+void CopyMidiPortName(char (&out)[32], const char* description) {
+  std::size_t length = std::strlen(description);
+  if (length >= sizeof out) {
+    length = sizeof out - 1;
+    // Back off to the start of a character rather than keep half of one.
+    while (length > 0 && (static_cast<unsigned char>(description[length]) & 0xC0) == 0x80) --length;
+  }
+  std::memcpy(out, description, length);
+  out[length] = '\0';
+}
+
+int InitMidi() {
+  MusicLoop = 1;
+  MidiPortCount = -1;
+  MidiDefaultPort = -1;
+  MusicPlaying = 0;
+  for (auto& name : MidiPortNames) name[0] = '\0';
+  UseDirectMusic = 0;
+
+  // The synthesizer and its soundfont; without them the sequencer plays.
+  if (!platform::StartMidiSynth()) return 0;
+  SynthStarted = true;
+
+  MidiPortCount = 0;
+  platform::MidiPortInfo info;
+  for (int k = 0; platform::ListMidiPort(k, &info); ++k) {
+    if (!info.output) continue;
+    CopyMidiPortName(MidiPortNames[MidiPortCount], info.description);
+    if (info.isDefault) MidiDefaultPort = MidiPortCount;
+    if (++MidiPortCount == MaxMidiPorts) break;
+  }
+
+  UseDirectMusic = 1;
+  OpenMidiPort(-1, 2, 22, 8);
+  return 1;
+}
+
+int OpenMidiPort(int port, int channels, int rateCode, int bits) {
+  if (!UseDirectMusic) return 0;
+  if (MusicPortOpen) {
+    platform::CloseMidiOutput();
+    MusicPortOpen = false;
+  }
+  if (port == -1) port = MidiDefaultPort;
+  if (port < 0 || port >= MidiPortCount || !platform::OpenMidiOutput(port)) return PortFailed();
+  MusicPortOpen = true;
+
+  WaveSlot& slot = WaveTable[0];
+  if (port == MidiDefaultPort) {
+    // The synthesizer's own output: a stream buffer in slot 0, so the game's
+    // waves are numbered from 1.
+    if (slot.Buffers[0]) {
+      slot.Buffers[0]->Release();
+      slot.Buffers[0] = nullptr;
+    }
+    platform::WaveFormat format;
+    std::uint32_t bufferBytes = 0;
+    if (!platform::MidiOutputFormat(&format, &bufferBytes)) {
+      const std::uint32_t rate = RateFromCode(rateCode);
+      format = platform::WaveFormat{};
+      format.formatTag = platform::WAVE_FORMAT_PCM;
+      format.channels = static_cast<std::uint16_t>(channels);
+      format.samplesPerSec = rate;
+      format.bitsPerSample = static_cast<std::uint16_t>(bits);
+      format.blockAlign = static_cast<std::uint16_t>(channels * (bits / 8));
+      format.avgBytesPerSec = format.blockAlign * rate;
+    }
+    platform::SoundBuffer* buffer = platform::CreateStreamBuffer(format, platform::MidiSynthStream());
+    if (!buffer) return PortFailed();
+    slot.Buffers[0] = buffer;
+    slot.InUse = 1;
+    slot.MixCount = 1;
+    slot.VaryAllowed = 0;
+    slot.NextMix = 0;
+    slot.BaseFrequency = buffer->GetFrequency();
+    std::strcpy(slot.Name, "DirectMusic");
+    // The port is live from here on: the synthesizer renders into the mixer.
+    buffer->Play();
+  } else {
+    slot.InUse = 1;
+  }
+  return 1;
+}
+
+void CloseMidi() {
+  if (!UseDirectMusic) {
+    platform::MciSendString("stop midi", nullptr, 0, false);
+    platform::MciSendString("close midi", nullptr, 0, false);
+  }
+  if (SynthStarted) {
+    // The slot 0 buffer stays for ReleaseSound; the stream it reads renders
+    // silence once the synthesizer is gone.
+    platform::CloseMidiSynth();
+    SynthStarted = false;
+    MusicPortOpen = false;
+  }
+}

@@ -1,0 +1,96 @@
+// Loading a wave into the table: from its file beside the program or, when
+// that cannot be read, from the built-in resource of the same name.
+#include "sound/wave_load.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/app_path.h"
+#include "app/message_box.h"
+#include "platform/audio.h"
+#include "platform/resources.h"
+#include "sound/wave_file.h"
+#include "sound/wave_resource.h"
+#include "sound/wave_table.h"
+
+namespace {
+
+struct WaveSource {
+  std::vector<std::uint8_t> format;  // from a file
+  std::vector<std::uint8_t> data;
+  platform::WaveFormat header;
+  const std::uint8_t* samples = nullptr;
+  std::uint32_t size = 0;
+};
+
+bool FromFile(const char* path, WaveSource* source) {
+  if (ReadWaveFile(path, &source->size, &source->format, &source->data) != 0) return false;
+  source->header = DecodeWaveFormat(source->format.data());
+  source->samples = source->data.data();
+  return true;
+}
+
+bool FromResource(const char* name, WaveSource* source) {
+  platform::ResourceData resource;
+  if (!platform::FindResource(platform::kResourceWave, name, &resource) &&
+      !platform::FindResource(platform::kResourceRcData, name, &resource)) {
+    return false;
+  }
+  return ReadWaveResource(resource.data, resource.size, &source->header, &source->samples, &source->size);
+}
+
+// Back to the values of a free slot, after a load that failed part-way.
+void Abandon(WaveSlot& slot) {
+  for (platform::SoundBuffer*& buffer : slot.Buffers) {
+    if (buffer) buffer->Release();
+    buffer = nullptr;
+  }
+  slot.MixCount = 1;
+  slot.VaryAllowed = 0;
+  slot.NextMix = 0;
+  slot.BaseFrequency = 0;
+}
+
+}  // namespace
+
+int LoadWave(const char* name, int mix) {
+  if (!SoundEnabled) return 0;
+  const long long count = mix < 0 ? -static_cast<long long>(mix) : mix;
+  if (count > MaxMix) return ErrorOut("LoadObject", "ミックス数が多過ぎます");
+
+  int wave = 0;
+  while (wave < MaxWaves && WaveTable[wave].InUse) ++wave;
+  if (wave == MaxWaves) return ErrorOut("LoadObject", "オブジェクト数が多過ぎます");
+
+  // The path must fit the 256-byte buffer whole; a longer name (every name
+  // that would not fit the slot's 260 bytes among them) is refused here,
+  // before anything is taken.
+  const char* appPath = GetAppPath();
+  char path[256];
+  if (std::strlen(appPath) + std::strlen(name) >= sizeof path) {
+    return ErrorOut("LoadObject", "ファイル名が長すぎます");
+  }
+  std::strcpy(path, appPath);
+  std::strcat(path, name);
+
+  WaveSource source;
+  if (!FromFile(path, &source) && !FromResource(name, &source)) {
+    return ErrorOut("LoadObject", "WAVEリソースが見つかりません");
+  }
+
+  WaveSlot& slot = WaveTable[wave];
+  slot.MixCount = static_cast<int>(count);
+  slot.VaryAllowed = mix >= 2 ? 1 : 0;
+  slot.NextMix = 0;
+  for (int i = 0; i < slot.MixCount; ++i) {
+    slot.Buffers[i] = platform::CreateSoundBuffer(source.header, source.samples, source.size);
+    if (!slot.Buffers[i]) {
+      Abandon(slot);
+      return ErrorOut("LoadObject", "サウンドバッファが生成できません");
+    }
+    slot.BaseFrequency = slot.Buffers[i]->GetFrequency();
+  }
+  slot.InUse = 1;
+  std::strcpy(slot.Name, name);
+  return wave;
+}

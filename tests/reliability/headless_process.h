@@ -1,0 +1,50 @@
+// Runs kestravo-headless as its own process, the way players' machines and
+// outside tools run the game: a script, a working directory, command-line
+// options, and whatever the child should meet before the program starts
+// (a read-only directory, a full disk, a file size limit).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace reliability {
+
+struct HeadlessResult {
+  int exitCode = -1;             // the program's exit status; -1 when it did not exit
+  int signal = 0;                // the signal that ended it, if any
+  bool skipped = false;          // the child could not set up what was asked
+  std::vector<std::string> trace;  // one JSON record a line
+  std::string errors;            // what it wrote on standard error
+};
+
+// The program beside the test programs' directory.
+std::string HeadlessProgram();
+
+// A fresh directory under the system's temporary directory; removed (with
+// everything in it) by RemoveTree.
+std::string MakeTempDir(const std::string& tag);
+void RemoveTree(const std::string& path);
+
+// Runs the program on `script` with `--trace -` and `args`, in `workDir`
+// (or, when it is empty, wherever `childSetup` left the child). `childSetup`
+// runs in the child before the program starts; when it returns false the run
+// is marked skipped.
+HeadlessResult RunHeadless(const std::string& script, const std::string& workDir,
+                           const std::vector<std::string>& args = {},
+                           const std::function<bool()>& childSetup = {});
+
+// Records of the trace with "event":"NAME".
+std::vector<std::string> Events(const HeadlessResult& result, const std::string& name);
+
+// The last idle pass record of the trace, or "".
+std::string LastPass(const HeadlessResult& result);
+
+// The value of an integer field of a record ("scene", "pass", ...), or
+// `missing` when the record has no such field.
+long long Field(const std::string& record, const std::string& name, long long missing = -1);
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace reliability
