@@ -13,6 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 
 e2e_begin
+need_assets "$GAME"
 start_xvfb
 run="$E2E_WORK/run"
 # A high score from an earlier run: closing must write it back unchanged.

@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/references.sh"
 
 e2e_begin
-[ -d "$BUILD/Bmp" ] || missing "this build has no generated assets yet"
+need_assets "$BUILD/kestravo"
 case "$HOW" in
   install)
     root="$E2E_WORK/prefix"

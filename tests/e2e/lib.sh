@@ -49,6 +49,14 @@ e2e_begin() {
   mkdir -p "$E2E_WORK/shots"
   trap cleanup EXIT
   trap 'exit 130' INT TERM
+  trap 'say "FAIL: line $LINENO: $BASH_COMMAND"; E2E_FAILED=1' ERR
+}
+
+# The game's pictures, sounds and music beside the program.
+need_assets() {
+  local dir
+  dir=$(dirname "$(readlink -f "$1")")
+  [ -d "$dir/Bmp" ] || missing "no generated assets beside $1 yet"
 }
 
 start_watchdog() {

@@ -17,6 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/references.sh"
 
 e2e_begin
+need_assets "$GAME"
 REFS="$E2E_WORK/refs"
 say "making the reference frames with the headless runner"
 title_references "$REFS"
