@@ -15,6 +15,12 @@ void Sprite::Load(const char* fileName, int memoryType) {
   if (file.HasInfoHeader()) {
     width_ = file.GetWidth();
     height_ = file.GetHeight();
+  } else if (objectNo_ != 0) {
+    // Started from another directory (the command in bin/, a desktop menu)
+    // there is no such file here: the picture that was loaded gives its own
+    // size, or every draw of it would be empty.
+    width_ = ObjectTable[objectNo_].width;
+    height_ = ObjectTable[objectNo_].height;
   } else {
     width_ = 0;
     height_ = 0;
