@@ -49,6 +49,7 @@ e2e_begin() {
   mkdir -p "$E2E_WORK/shots"
   trap cleanup EXIT
   trap 'exit 130' INT TERM
+  set -o errtrace
   trap 'say "FAIL: line $LINENO: $BASH_COMMAND"; E2E_FAILED=1' ERR
 }
 
@@ -97,16 +98,24 @@ start_game() {
   say "started $exe (pid $GAME_PID) in $dir"
 }
 
-# Waits until the game's window is mapped; sets GAME_WINDOW.
+# The game's visible window, looked up afresh: the display may replace the
+# window it first opened when it takes the screen.
+current_window() {
+  local id
+  id=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | tail -n 1 || true)
+  if [ -z "$id" ]; then
+    id=$(xdotool search --onlyvisible --name "^KESTRAVO$" 2>/dev/null | tail -n 1 || true)
+  fi
+  GAME_WINDOW=$id
+  [ -n "$id" ]
+}
+
+# Waits until the game's window is mapped.
 wait_for_window() {
   local deadline=$((SECONDS + ${1:-20}))
   while [ $SECONDS -lt $deadline ]; do
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
-    GAME_WINDOW=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1 || true)
-    if [ -z "$GAME_WINDOW" ]; then
-      GAME_WINDOW=$(xdotool search --onlyvisible --name "^KESTRAVO$" 2>/dev/null | head -n 1 || true)
-    fi
-    if [ -n "$GAME_WINDOW" ]; then
+    if current_window; then
       say "window $GAME_WINDOW is up"
       return 0
     fi
@@ -119,6 +128,7 @@ wait_for_window() {
 check_window_covers_screen() {
   local screen geometry
   screen=$(xdotool getdisplaygeometry)
+  current_window || fail "the game has no window"
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
   geometry="$WIDTH $HEIGHT"
   [ "$geometry" = "$screen" ] || fail "the window is ${WIDTH}x${HEIGHT} at ($X, $Y); the screen is ${screen/ /x}"
@@ -129,6 +139,9 @@ check_window_covers_screen() {
 # Sends a key with XTEST to whatever has the focus, held for a moment so that
 # a game that samples its keyboard once a frame sees it down.
 tap_key() {
+  # Without a window manager nothing hands the focus over: give it to the
+  # game's window, as clicking on it would.
+  current_window && xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
   xdotool keydown "$1" && sleep "${2:-0.15}" && xdotool keyup "$1"
 }
 

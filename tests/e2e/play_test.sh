@@ -29,7 +29,6 @@ seed_first=$(date +%s)
 start_game "$GAME" "$play"
 wait_for_window 20
 seed_last=$(date +%s)
-xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
 check_window_covers_screen
 
 # The game seeds its random generator from the calendar clock at start-up:
