@@ -28,9 +28,6 @@ title_references() {
   logo=$(trace_pass "$trace" logo-hold)
   dim=$(trace_pass "$trace" title-dim)
   lit=$(trace_pass "$trace" title-lit)
-  if ! grep -q '"scene":1,' "$trace"; then
-    missing "this build has no title scene yet"
-  fi
   if [ -z "$logo" ] || [ -z "$dim" ] || [ -z "$lit" ]; then
     fail "the headless game shows no logo and title within 1500 passes (trace: $trace)"
   fi
