@@ -138,14 +138,14 @@ TEST_F(SpriteTest, AFileThatIsNotABitmapGivesNothing) {
   EXPECT_EQ(sprite.GetHeight(), 0);
 }
 
-TEST_F(SpriteTest, TheSizeIsReadByTheNameAsGivenFromTheCurrentDirectory) {
+TEST_F(SpriteTest, WithoutTheFileInTheCurrentDirectoryTheLoadedPictureGivesTheSize) {
   const std::string name = AddBitmap("Here.bmp", bmp::Solid24(6, 4, 0));
   ASSERT_EQ(chdir("/"), 0);
   Sprite sprite;
   sprite.Load(name.c_str(), 1);
   EXPECT_GE(sprite.GetObjectNo(), 2);  // loaded from the program directory
-  EXPECT_EQ(sprite.GetWidth(), 0);     // but no header found here
-  EXPECT_EQ(sprite.GetHeight(), 0);
+  EXPECT_EQ(sprite.GetWidth(), 6);     // no header here: the picture's own size
+  EXPECT_EQ(sprite.GetHeight(), 4);
 }
 
 TEST_F(SpriteTest, CreateMakesAFilledObjectOneRowTaller) {
