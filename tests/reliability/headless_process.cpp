@@ -49,7 +49,8 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
 
 HeadlessResult RunHeadless(const std::string& script, const std::string& workDir,
                            const std::vector<std::string>& args,
-                           const std::function<bool()>& childSetup) {
+                           const std::function<bool()>& childSetup,
+                           const std::vector<std::string>& wrapper) {
   HeadlessResult result;
   // The script lives outside the working directory, which may be read-only,
   // full or gone by the time the program runs; the trace and the errors come
@@ -68,12 +69,13 @@ HeadlessResult RunHeadless(const std::string& script, const std::string& workDir
     close(out[0]), close(out[1]), close(err[0]), close(err[1]);
     if (childSetup && !childSetup()) _exit(77);
     if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(126);
-    std::vector<std::string> words = {program, scriptPath, "--trace", "-"};
+    std::vector<std::string> words = wrapper;
+    words.insert(words.end(), {program, scriptPath, "--trace", "-"});
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(out[1]);
@@ -131,6 +133,28 @@ long long Field(const std::string& record, const std::string& name, long long mi
   std::size_t at = record.find(key);
   if (at == std::string::npos) return missing;
   return std::strtoll(record.c_str() + at + key.size(), nullptr, 10);
+}
+
+std::string OneGameScript(int quitPass) {
+  std::ostringstream s;
+  s << "joysticks 1\n";
+  for (int n = 100; n + 50 < quitPass; n += 40) {
+    s << "at " << n << " down Z\nat " << n + 2 << " up Z\n";
+    const char* key = (n / 400) % 2 ? "LEFT" : "RIGHT";
+    s << "at " << n + 5 << " down " << key << "\nat " << n + 30 << " up " << key << "\n";
+  }
+  s << "at " << quitPass << " down ESCAPE\n";
+  return s.str();
+}
+
+bool PlayedAGame(const HeadlessResult& result) {
+  bool inGallery = false;
+  for (const std::string& line : result.trace) {
+    const long long scene = Field(line, "scene");
+    if (scene == 2) inGallery = true;
+    if (scene == 1 && inGallery) return true;
+  }
+  return false;
 }
 
 }  // namespace reliability

@@ -29,10 +29,12 @@ void RemoveTree(const std::string& path);
 // Runs the program on `script` with `--trace -` and `args`, in `workDir`
 // (or, when it is empty, wherever `childSetup` left the child). `childSetup`
 // runs in the child before the program starts; when it returns false the run
-// is marked skipped.
+// is marked skipped. A `wrapper` command (valgrind and its options) runs the
+// program when given.
 HeadlessResult RunHeadless(const std::string& script, const std::string& workDir,
                            const std::vector<std::string>& args = {},
-                           const std::function<bool()>& childSetup = {});
+                           const std::function<bool()>& childSetup = {},
+                           const std::vector<std::string>& wrapper = {});
 
 // Records of the trace with "event":"NAME".
 std::vector<std::string> Events(const HeadlessResult& result, const std::string& name);
@@ -43,6 +45,16 @@ std::string LastPass(const HeadlessResult& result);
 // The value of an integer field of a record ("scene", "pass", ...), or
 // `missing` when the record has no such field.
 long long Field(const std::string& record, const std::string& name, long long missing = -1);
+
+// A script that plays one whole game: through the logo and the title into
+// the gallery, five rounds with the fire key tapped and the cross-hair swept,
+// the final score, back to the title; then Escape at pass `quitPass` (which
+// saves the high score and ends the run).
+std::string OneGameScript(int quitPass = 6500);
+
+// True when the trace shows a game begun and finished: the gallery entered
+// and left for the title again.
+bool PlayedAGame(const HeadlessResult& result);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);

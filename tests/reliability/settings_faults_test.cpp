@@ -14,16 +14,16 @@
 #include <cerrno>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "headless_process.h"
 
 namespace reliability {
 namespace {
 
-// Plays on for a while, then quits with Escape, which saves the high score.
-const char* const kQuitLater =
-    "at 40 down ESCAPE\n";
-constexpr long long kEscapePass = 40;
+// Plays a whole game, then quits with Escape, which saves the high score.
+constexpr int kEscapePass = 6500;
+const std::string kQuitLater = OneGameScript(kEscapePass);
 
 const std::string kScore300("\x2c\x01\x00\x00", 4);
 
@@ -41,12 +41,25 @@ std::string OtherEntries(const std::string& dir) {
   return names;
 }
 
+// The message boxes of the same game in an ordinary directory: whatever the
+// assets beside the program give, the settings file adds none.
+const std::vector<std::string>& OrdinaryBoxes() {
+  static const std::vector<std::string> boxes = [] {
+    const std::string dir = MakeTempDir("settings-ordinary");
+    std::vector<std::string> found = Events(RunHeadless(kQuitLater, dir), "box");
+    RemoveTree(dir);
+    return found;
+  }();
+  return boxes;
+}
+
 void ExpectQuietRunToTheEnd(const HeadlessResult& run, long long highScore) {
   EXPECT_EQ(run.signal, 0) << run.errors;
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_TRUE(Events(run, "box").empty()) << Events(run, "box")[0];
+  EXPECT_EQ(Events(run, "box"), OrdinaryBoxes());
   EXPECT_TRUE(Events(run, "save").empty()) << "a save that cannot have been written was reported";
   ASSERT_EQ(Events(run, "exit").size(), 1u);
+  EXPECT_TRUE(PlayedAGame(run));
   const std::string last = LastPass(run);
   EXPECT_EQ(Field(last, "pass"), kEscapePass - 1);
   EXPECT_EQ(Field(last, "HighScore"), highScore);
