@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "graphics/blit.h"
 #include "graphics/display.h"
 #include "graphics/object_table.h"
@@ -73,9 +77,9 @@ Frame PrepareEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRi
   return Frame::kDraw;
 }
 
-// Runs op(source, dest) -> new dest over the area, skipping source pixels 0.
-template <typename Op>
-int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, Op op) {
+// Runs rowOp(source, dest, count) over every row of the area.
+template <typename RowOp>
+int RunEffectRows(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, RowOp rowOp) {
   EffectArea area;
   switch (PrepareEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, &area)) {
     case Frame::kNothing: return 1;
@@ -85,12 +89,21 @@ int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, i
   for (long row = 0; row < area.h; ++row) {
     const std::uint16_t* s = area.source->Row(static_cast<int>(area.srcY + row)) + area.srcX;
     std::uint16_t* d = area.dest->Row(static_cast<int>(area.y + row)) + area.x;
-    for (long i = 0; i < area.w; ++i) {
-      const std::uint32_t sp = s[i];
-      if (sp != 0) d[i] = static_cast<std::uint16_t>(op(sp, static_cast<std::uint32_t>(d[i])));
-    }
+    rowOp(s, d, area.w);
   }
   return 1;
+}
+
+// Runs op(source, dest) -> new dest over the area, skipping source pixels 0.
+template <typename Op>
+int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, Op op) {
+  return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                       [&op](const std::uint16_t* s, std::uint16_t* d, long count) {
+                         for (long i = 0; i < count; ++i) {
+                           const std::uint32_t sp = s[i];
+                           if (sp != 0) d[i] = static_cast<std::uint16_t>(op(sp, static_cast<std::uint32_t>(d[i])));
+                         }
+                       });
 }
 
 // Conversion of a double to int by truncation toward zero; a value out of
@@ -118,7 +131,30 @@ struct Fields {
           {BlueShift, static_cast<std::uint32_t>(BlueMax)}} {}
   // Tables are built for fields of up to 6 bits, the 16-bit formats.
   bool Small() const { return f[0].max < 64 && f[1].max < 64 && f[2].max < 64; }
+  bool Is(const PixelFormat& format) const {
+    const std::uint32_t masks[3] = {format.redMask, format.greenMask, format.blueMask};
+    for (int i = 0; i < 3; ++i)
+      if ((f[i].max << f[i].shift) != masks[i]) return false;
+    return true;
+  }
 };
+
+// The field layout of a common format fixed at compile time, so the
+// unpacking in the inner loops is constant shifts and masks.
+template <int RedShiftC, int GreenShiftC, int BlueShiftC, int RedBitsC, int GreenBitsC, int BlueBitsC>
+struct Layout {
+  static constexpr int kRedBits = RedBitsC, kGreenBits = GreenBitsC, kBlueBits = BlueBitsC;
+  static std::uint32_t R(std::uint32_t p) { return (p >> RedShiftC) & ((1u << RedBitsC) - 1); }
+  static std::uint32_t G(std::uint32_t p) { return (p >> GreenShiftC) & ((1u << GreenBitsC) - 1); }
+  static std::uint32_t B(std::uint32_t p) { return (p >> BlueShiftC) & ((1u << BlueBitsC) - 1); }
+};
+
+// Bits of a field whose maximum is max (a run of ones from bit 0).
+int FieldBits(std::uint32_t max) {
+  int bits = 0;
+  while (max >> bits) ++bits;
+  return bits;
+}
 
 // Below this many pixels, filling the full two-field table costs more than
 // it saves.
@@ -133,9 +169,30 @@ long AreaPixels(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBott
 }  // namespace
 
 int DrawObjectHalf(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom) {
-  const std::uint32_t mask = static_cast<std::uint32_t>(HalfMask);
-  return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
-                   [mask](std::uint32_t s, std::uint32_t d) { return ((s >> 1) & mask) + ((d >> 1) & mask); });
+  const std::uint16_t mask = static_cast<std::uint16_t>(HalfMask);
+  return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                       [mask](const std::uint16_t* s, std::uint16_t* d, long count) {
+                         long i = 0;
+#if defined(__SSE2__)
+                         // Eight pixels at a time; the same 16-bit sums, and
+                         // the destination kept where the source is 0.
+                         const __m128i m = _mm_set1_epi16(static_cast<short>(mask));
+                         const __m128i zero = _mm_setzero_si128();
+                         for (; i + 8 <= count; i += 8) {
+                           const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                           const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+                           const __m128i sum = _mm_add_epi16(_mm_and_si128(_mm_srli_epi16(sp, 1), m),
+                                                             _mm_and_si128(_mm_srli_epi16(dp, 1), m));
+                           const __m128i keep = _mm_cmpeq_epi16(sp, zero);
+                           const __m128i out = _mm_or_si128(_mm_and_si128(keep, dp), _mm_andnot_si128(keep, sum));
+                           _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+                         }
+#endif
+                         for (; i < count; ++i) {
+                           const std::uint16_t sp = s[i];
+                           if (sp != 0) d[i] = static_cast<std::uint16_t>(((sp >> 1) & mask) + ((d[i] >> 1) & mask));
+                         }
+                       });
 }
 
 int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcTop, int srcRight,
@@ -173,17 +230,35 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
     });
   }
 
-  // Every (destination, source) pair of each field, already in place.
-  static std::uint32_t mixed[3][64 * 64];
+  // Every (destination, source) pair of each field, already in place. The
+  // tables keep only the low 16 bits of each placed field: the pixel is
+  // stored as 16 bits, so a spill past the top is lost either way.
+  static std::uint16_t mixed[3][64 * 64];
+  int bits[3];
   for (int i = 0; i < 3; ++i) {
     const Field& f = fields.f[i];
+    bits[i] = FieldBits(f.max);
     for (std::uint32_t dv = 0; dv <= f.max; ++dv)
-      for (std::uint32_t sv = 0; sv <= f.max; ++sv) mixed[i][dv * 64 + sv] = f.Put(TruncToInt(dv * dw + sv * sw));
+      for (std::uint32_t sv = 0; sv <= f.max; ++sv)
+        mixed[i][dv << bits[i] | sv] = static_cast<std::uint16_t>(f.Put(TruncToInt(dv * dw + sv * sw)));
   }
   const Field r = fields.f[0], g = fields.f[1], b = fields.f[2];
+  auto mix = [](auto layout) {
+    using L = decltype(layout);
+    return [](std::uint32_t s, std::uint32_t d) {
+      return static_cast<std::uint32_t>(mixed[0][L::R(d) << L::kRedBits | L::R(s)] |
+                                        mixed[1][L::G(d) << L::kGreenBits | L::G(s)] |
+                                        mixed[2][L::B(d) << L::kBlueBits | L::B(s)]);
+    };
+  };
+  if (fields.Is(kPixelFormat565))
+    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, mix(Layout<11, 5, 0, 5, 6, 5>{}));
+  if (fields.Is(kPixelFormat555))
+    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, mix(Layout<10, 5, 0, 5, 5, 5>{}));
+  const int rb = bits[0], gb = bits[1], bb = bits[2];
   return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t d) {
-    return mixed[0][r.Get(d) * 64 + r.Get(s)] | mixed[1][g.Get(d) * 64 + g.Get(s)] |
-           mixed[2][b.Get(d) * 64 + b.Get(s)];
+    return static_cast<std::uint32_t>(mixed[0][r.Get(d) << rb | r.Get(s)] | mixed[1][g.Get(d) << gb | g.Get(s)] |
+                                      mixed[2][b.Get(d) << bb | b.Get(s)]);
   });
 }
 
@@ -198,12 +273,23 @@ int DrawObjectBright(int x, int y, float brightness, int object, int srcLeft, in
       return out;
     });
   }
-  std::uint32_t scaled[3][64];
+  std::uint16_t scaled[3][64];
   for (int i = 0; i < 3; ++i) {
-    for (std::uint32_t v = 0; v <= fields.f[i].max; ++v) scaled[i][v] = fields.f[i].Put(TruncToInt(v * factor));
+    for (std::uint32_t v = 0; v <= fields.f[i].max; ++v)
+      scaled[i][v] = static_cast<std::uint16_t>(fields.f[i].Put(TruncToInt(v * factor)));
   }
+  auto scale = [&scaled](auto layout) {
+    using L = decltype(layout);
+    return [&scaled](std::uint32_t s, std::uint32_t) {
+      return static_cast<std::uint32_t>(scaled[0][L::R(s)] | scaled[1][L::G(s)] | scaled[2][L::B(s)]);
+    };
+  };
+  if (fields.Is(kPixelFormat565))
+    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, scale(Layout<11, 5, 0, 5, 6, 5>{}));
+  if (fields.Is(kPixelFormat555))
+    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, scale(Layout<10, 5, 0, 5, 5, 5>{}));
   const Field r = fields.f[0], g = fields.f[1], b = fields.f[2];
   return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t) {
-    return scaled[0][r.Get(s)] | scaled[1][g.Get(s)] | scaled[2][b.Get(s)];
+    return static_cast<std::uint32_t>(scaled[0][r.Get(s)] | scaled[1][g.Get(s)] | scaled[2][b.Get(s)]);
   });
 }

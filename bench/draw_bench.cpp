@@ -1,0 +1,193 @@
+// The game's four drawing operations side by side with SDL2's software
+// blitters doing the nearest thing, over a whole 320 x 240 picture onto the
+// 320 x 240 back buffer:
+//   colorkey: DrawObject          / SDL_BlitSurface with a colour key
+//   alpha:    DrawObjectAlpha     / SDL_SetSurfaceAlphaMod blend
+//   half:     DrawObjectHalf      / the alpha-128 blend
+//   bright:   DrawObjectBright    / SDL_SetSurfaceColorMod
+// Both sides get the same source and destination pixels, RGB565 on both. The
+// table at the end gives each of ours over SDL2's, from the same run, and
+// how many pixels SDL2 gets different from the game's exact arithmetic.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "bench_display.h"
+#include "graphics/blit.h"
+#include "graphics/display.h"
+#include "graphics/effects.h"
+#include "graphics/object_table.h"
+#include "pair_reporter.h"
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr long kPixels = static_cast<long>(kWidth) * kHeight;
+constexpr std::uint16_t kKey565 = 0x0420;  // RGB(0, 135, 0) on 5-6-5
+constexpr float kAlpha = 0.7f;             // SDL2: alpha mod 178, blended as 22 / 32
+constexpr float kBright = 0.6f;            // SDL2: colour mod 153
+
+int keyedObject = 0;  // random colours, a quarter of them the colour key
+int blackObject = 0;  // random colours, a quarter of them 0
+SDL_Surface* sdlKeyed = nullptr;
+SDL_Surface* sdlBlack = nullptr;
+SDL_Surface* sdlDest = nullptr;
+
+SDL_Surface* CopyToSdl(int object) {
+  const Surface* s = ObjectTable[object].surface;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 16, SDL_PIXELFORMAT_RGB565);
+  for (int y = 0; y < kHeight; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch, s->Row(y), kWidth * 2);
+  return out;
+}
+
+void FillDest() {
+  FillNoise(BackBuffer->pixels, kWidth, kHeight, BackBuffer->pitch, 0x1234, 99);
+  for (int y = 0; y < kHeight; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(sdlDest->pixels) + y * sdlDest->pitch, BackBuffer->Row(y), kWidth * 2);
+}
+
+// The SDL2 source set up for one kind of blit, reset before each use.
+SDL_Surface* SdlSource(char kind) {
+  SDL_Surface* s = kind == 'k' ? sdlKeyed : sdlBlack;
+  SDL_SetColorKey(s, kind == 'k' ? SDL_TRUE : SDL_FALSE, kKey565);
+  SDL_SetSurfaceBlendMode(s, kind == 'a' || kind == 'h' ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceAlphaMod(s, kind == 'a' ? static_cast<Uint8>(kAlpha * 255) : kind == 'h' ? 128 : 255);
+  const Uint8 mod = kind == 'b' ? static_cast<Uint8>(kBright * 255) : 255;
+  SDL_SetSurfaceColorMod(s, mod, mod, mod);
+  return s;
+}
+
+void Ours(benchmark::State& state, char kind) {
+  FillDest();
+  for (auto _ : state) {
+    switch (kind) {
+      case 'k': DrawObject(0, 0, keyedObject, 0, 0, kWidth, kHeight, 0); break;
+      case 'a': DrawObjectAlpha(0, 0, kAlpha, blackObject, 0, 0, kWidth, kHeight); break;
+      case 'h': DrawObjectHalf(0, 0, blackObject, 0, 0, kWidth, kHeight); break;
+      case 'b': DrawObjectBright(0, 0, kBright, blackObject, 0, 0, kWidth, kHeight); break;
+    }
+    benchmark::DoNotOptimize(BackBuffer->pixels);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kPixels);
+}
+
+void Sdl(benchmark::State& state, char kind) {
+  FillDest();
+  SDL_Surface* source = SdlSource(kind);
+  SDL_Rect at{0, 0, kWidth, kHeight};
+  for (auto _ : state) {
+    SDL_Rect where = at;
+    SDL_BlitSurface(source, nullptr, sdlDest, &where);
+    benchmark::DoNotOptimize(sdlDest->pixels);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kPixels);
+}
+
+// The game's arithmetic, one pixel at a time, for the exactness count.
+std::uint16_t Exact(char kind, std::uint16_t s, std::uint16_t d) {
+  if (kind == 'k') return s == kKey565 ? d : s;
+  if (s == 0) return d;
+  if (kind == 'h') return static_cast<std::uint16_t>(((s >> 1) & 0x7BEF) + ((d >> 1) & 0x7BEF));
+  const int shift[3] = {11, 5, 0}, max[3] = {31, 63, 31};
+  const float weight = 1.0 - kAlpha;
+  std::uint32_t out = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int sf = (s >> shift[i]) & max[i], df = (d >> shift[i]) & max[i];
+    const double v = kind == 'a' ? df * static_cast<double>(weight) + sf * static_cast<double>(kAlpha)
+                                 : sf * static_cast<double>(kBright);
+    out |= static_cast<std::uint32_t>(static_cast<int>(v)) << shift[i];
+  }
+  return static_cast<std::uint16_t>(out);
+}
+
+
+void DrawOnce(char kind) {
+  switch (kind) {
+    case 'k': DrawObject(0, 0, keyedObject, 0, 0, kWidth, kHeight, 0); break;
+    case 'a': DrawObjectAlpha(0, 0, kAlpha, blackObject, 0, 0, kWidth, kHeight); break;
+    case 'h': DrawObjectHalf(0, 0, blackObject, 0, 0, kWidth, kHeight); break;
+    case 'b': DrawObjectBright(0, 0, kBright, blackObject, 0, 0, kWidth, kHeight); break;
+  }
+}
+
+// One draw of each side over the same destination; of the pixels the game
+// draws, how many each side gets different from the exact result.
+void ReportExactness() {
+  std::printf("\n%-10s %26s %26s\n", "operation", "ours off exact (pixels)", "SDL2 off exact (pixels)");
+  const char* names[] = {"colorkey", "alpha", "half", "bright"};
+  int n = 0;
+  for (char kind : {'k', 'a', 'h', 'b'}) {
+    FillDest();
+    std::vector<std::uint16_t> before(BackBuffer->pixels, BackBuffer->pixels + kPixels);
+    DrawOnce(kind);
+    SDL_Rect where{0, 0, kWidth, kHeight};
+    SDL_BlitSurface(SdlSource(kind), nullptr, sdlDest, &where);
+    const Surface* src = ObjectTable[kind == 'k' ? keyedObject : blackObject].surface;
+    long drawn = 0, oursOff = 0, sdlOff = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      const auto* sdlRow = reinterpret_cast<const std::uint16_t*>(static_cast<std::uint8_t*>(sdlDest->pixels) + y * sdlDest->pitch);
+      for (int x = 0; x < kWidth; ++x) {
+        const std::uint16_t s = src->Row(y)[x];
+        if (s == (kind == 'k' ? kKey565 : 0)) continue;  // the game leaves these alone
+        const std::uint16_t want = Exact(kind, s, before[y * kWidth + x]);
+        ++drawn;
+        oursOff += BackBuffer->Row(y)[x] != want;
+        sdlOff += sdlRow[x] != want;
+      }
+    }
+    std::printf("%-10s %15ld of %8ld %15ld of %8ld\n", names[n++], oursOff, drawn, sdlOff, drawn);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!StartBenchDisplay()) {
+    std::fprintf(stderr, "the display did not come up\n");
+    return 1;
+  }
+  keyedObject = MakeNoiseObject(kWidth, kHeight, kKey565, 1);
+  blackObject = MakeNoiseObject(kWidth, kHeight, 0, 2);
+  sdlKeyed = CopyToSdl(keyedObject);
+  sdlBlack = CopyToSdl(blackObject);
+  sdlDest = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 16, SDL_PIXELFORMAT_RGB565);
+  if (!keyedObject || !blackObject || !sdlKeyed || !sdlBlack || !sdlDest) return 1;
+
+  const struct {
+    const char* pair;
+    const char* peer;
+    char kind;
+  } pairs[] = {
+      {"colorkey", "SDL_BlitSurface+ColorKey", 'k'},
+      {"alpha", "SDL_SetSurfaceAlphaMod", 'a'},
+      {"half", "SDL_SetSurfaceAlphaMod128", 'h'},
+      {"bright", "SDL_SetSurfaceColorMod", 'b'},
+  };
+  const char* ourNames[] = {"ours:DrawObject", "ours:DrawObjectAlpha", "ours:DrawObjectHalf", "ours:DrawObjectBright"};
+  int i = 0;
+  for (const auto& p : pairs) {
+    const char kind = p.kind;
+    benchmark::RegisterBenchmark((std::string(p.pair) + "/" + ourNames[i++]).c_str(),
+                                 [kind](benchmark::State& s) { Ours(s, kind); });
+    benchmark::RegisterBenchmark((std::string(p.pair) + "/" + p.peer).c_str(),
+                                 [kind](benchmark::State& s) { Sdl(s, kind); });
+  }
+
+  benchmark::Initialize(&argc, argv);
+  PairReporter reporter("ours");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  ReportExactness();
+  benchmark::Shutdown();
+  SDL_FreeSurface(sdlKeyed);
+  SDL_FreeSurface(sdlBlack);
+  SDL_FreeSurface(sdlDest);
+  StopBenchDisplay();
+  return 0;
+}
