@@ -16,9 +16,9 @@ void Sprite::Load(const char* fileName, int memoryType) {
     width_ = file.GetWidth();
     height_ = file.GetHeight();
   } else if (objectNo_ != 0) {
-    // Started from another directory (the command in bin/, a desktop menu)
-    // there is no such file here: the picture that was loaded gives its own
-    // size, or every draw of it would be empty.
+    // Started from another directory, or running on the built-in pictures:
+    // no header here, but the picture did load, so it gives its own size.
+    // Otherwise an installed game started from anywhere would draw nothing.
     width_ = ObjectTable[objectNo_].width;
     height_ = ObjectTable[objectNo_].height;
   } else {

@@ -8,14 +8,14 @@
 namespace {
 
 using bmp::Bytes;
-using bmp::Spec;
+using bmp::BmpDesc;
 
 class SpriteTest : public DisplayTest {};
 
 // An 8-bit file whose palette takes `entries` entries and whose first pixel
 // byte is 0x5A, so a reader that takes a wrong palette length is caught.
 Bytes EightBit(std::uint32_t clrUsed, int entries) {
-  Spec s;
+  BmpDesc s;
   s.width = 4, s.height = 1, s.bitCount = 8, s.clrUsed = clrUsed;
   s.palette.assign(entries, 0x102030);
   s.pixels = {0x5A, 1, 2, 3};
@@ -49,17 +49,17 @@ TEST_F(SpriteTest, BmpFileReadsHeaderPaletteAndPixels) {
 }
 
 TEST_F(SpriteTest, BmpFileRefusals) {
-  Spec top;
+  BmpDesc top;
   top.width = 2, top.height = -3, top.bitCount = 24, top.pixels.assign(24, 0);
-  Spec sixteen;
+  BmpDesc sixteen;
   sixteen.width = 7, sixteen.height = 5, sixteen.bitCount = 16, sixteen.pixels.assign(80, 0);
-  Spec rle;
+  BmpDesc rle;
   rle.width = 2, rle.height = 2, rle.bitCount = 8, rle.compression = 1, rle.pixels = {0, 1};
-  Spec huge = top;
+  BmpDesc huge = top;
   huge.sizeImage = 0xFFFFFFF0;
-  Spec core;
+  BmpDesc core;
   core.headerSize = 12;
-  Spec manyColours;
+  BmpDesc manyColours;
   manyColours.bitCount = 8, manyColours.clrUsed = 300, manyColours.palette.assign(300, 0), manyColours.pixels = {0, 0, 0, 0};
   Bytes notBm = bmp::Solid24(3, 3, 0);
   notBm[0] = 'X';
@@ -112,7 +112,7 @@ TEST_F(SpriteTest, LoadTakesItsSizeFromTheFileHeader) {
 }
 
 TEST_F(SpriteTest, SixteenBitFilesLoadThoughTheHeaderReaderRefusesThem) {
-  Spec s;
+  BmpDesc s;
   s.width = 3, s.height = 2, s.bitCount = 16, s.pixels = {0x00, 0x7C, 0x00, 0x7C, 0x00, 0x7C, 0, 0,
                                                          0x1F, 0x00, 0x1F, 0x00, 0x1F, 0x00, 0, 0};
   const std::string name = AddBitmap("Sixteen.bmp", bmp::Make(s));
@@ -138,13 +138,13 @@ TEST_F(SpriteTest, AFileThatIsNotABitmapGivesNothing) {
   EXPECT_EQ(sprite.GetHeight(), 0);
 }
 
-TEST_F(SpriteTest, StartedElsewhereTheSizeIsThatOfTheLoadedPicture) {
+TEST_F(SpriteTest, WithoutTheFileInTheCurrentDirectoryTheLoadedPictureGivesTheSize) {
   const std::string name = AddBitmap("Here.bmp", bmp::Solid24(6, 4, 0));
   ASSERT_EQ(chdir("/"), 0);
   Sprite sprite;
   sprite.Load(name.c_str(), 1);
   EXPECT_GE(sprite.GetObjectNo(), 2);  // loaded from the program directory
-  EXPECT_EQ(sprite.GetWidth(), 6);     // no header found here: the object's size
+  EXPECT_EQ(sprite.GetWidth(), 6);     // no header here: the picture's own size
   EXPECT_EQ(sprite.GetHeight(), 4);
 }
 
