@@ -20,13 +20,6 @@ fail() {
   exit 1
 }
 
-# A part of the game that this check needs is not in the build: the test is
-# skipped (CTest's skip status), not passed.
-missing() {
-  say "SKIP: $*"
-  exit 77
-}
-
 # Everything this test started, by process id, whatever way it ends.
 cleanup() {
   local status=$?
@@ -34,7 +27,7 @@ cleanup() {
   [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null && kill -TERM "$XVFB_PID" 2>/dev/null
   [ -n "$WATCHDOG_PID" ] && kill -TERM "$WATCHDOG_PID" 2>/dev/null
   wait 2>/dev/null
-  if { [ "$status" -eq 0 ] || [ "$status" -eq 77 ]; } && [ -z "${E2E_FAILED:-}" ]; then
+  if [ "$status" -eq 0 ] && [ -z "${E2E_FAILED:-}" ]; then
     rm -rf "$E2E_WORK/shots"
   else
     say "screenshots and logs kept in $E2E_WORK"
@@ -49,14 +42,17 @@ e2e_begin() {
   mkdir -p "$E2E_WORK/shots"
   trap cleanup EXIT
   trap 'exit 130' INT TERM
-  trap 'say "FAIL: line $LINENO: $BASH_COMMAND"; E2E_FAILED=1' ERR
+  set -o errtrace
+  trap '[ -n "${E2E_FAILED:-}" ] || say "FAIL: line $LINENO: $BASH_COMMAND"; E2E_FAILED=1' ERR
 }
 
 # The game's pictures, sounds and music beside the program.
 need_assets() {
   local dir
   dir=$(dirname "$(readlink -f "$1")")
-  [ -d "$dir/Bmp" ] || missing "no generated assets beside $1 yet"
+  for assets in Bmp Wav Midi; do
+    [ -d "$dir/$assets" ] || fail "no $assets/ beside $1"
+  done
 }
 
 start_watchdog() {
@@ -97,16 +93,24 @@ start_game() {
   say "started $exe (pid $GAME_PID) in $dir"
 }
 
-# Waits until the game's window is mapped; sets GAME_WINDOW.
+# The game's visible window, looked up afresh: the display may replace the
+# window it first opened when it takes the screen.
+current_window() {
+  local id
+  id=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | tail -n 1 || true)
+  if [ -z "$id" ]; then
+    id=$(xdotool search --onlyvisible --name "^KESTRAVO$" 2>/dev/null | tail -n 1 || true)
+  fi
+  GAME_WINDOW=$id
+  [ -n "$id" ]
+}
+
+# Waits until the game's window is mapped.
 wait_for_window() {
   local deadline=$((SECONDS + ${1:-20}))
   while [ $SECONDS -lt $deadline ]; do
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
-    GAME_WINDOW=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1 || true)
-    if [ -z "$GAME_WINDOW" ]; then
-      GAME_WINDOW=$(xdotool search --onlyvisible --name "^KESTRAVO$" 2>/dev/null | head -n 1 || true)
-    fi
-    if [ -n "$GAME_WINDOW" ]; then
+    if current_window; then
       say "window $GAME_WINDOW is up"
       return 0
     fi
@@ -115,20 +119,31 @@ wait_for_window() {
   fail "no game window within ${1:-20} s"
 }
 
-# The window must cover the whole screen.
+# The window must cover the whole screen. Asked again for a few seconds: the
+# display may still be replacing the window it first opened.
 check_window_covers_screen() {
-  local screen geometry
+  local screen deadline=$((SECONDS + 10)) WIDTH= HEIGHT= X= Y= geometry
   screen=$(xdotool getdisplaygeometry)
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  geometry="$WIDTH $HEIGHT"
-  [ "$geometry" = "$screen" ] || fail "the window is ${WIDTH}x${HEIGHT} at ($X, $Y); the screen is ${screen/ /x}"
-  [ "$X" = 0 ] && [ "$Y" = 0 ] || fail "the window is at ($X, $Y), not at the screen's corner"
-  say "the window covers the ${screen/ /x} screen"
+  while :; do
+    if current_window && geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null); then
+      eval "$geometry"
+      if [ "$WIDTH $HEIGHT" = "$screen" ] && [ "$X" = 0 ] && [ "$Y" = 0 ]; then
+        say "the window covers the ${screen/ /x} screen"
+        return 0
+      fi
+    fi
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.2
+  done
+  fail "the window is ${WIDTH:-?}x${HEIGHT:-?} at (${X:-?}, ${Y:-?}); the screen is ${screen/ /x}"
 }
 
 # Sends a key with XTEST to whatever has the focus, held for a moment so that
 # a game that samples its keyboard once a frame sees it down.
 tap_key() {
+  # Without a window manager nothing hands the focus over: give it to the
+  # game's window, as clicking on it would.
+  current_window && xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
   xdotool keydown "$1" && sleep "${2:-0.15}" && xdotool keyup "$1"
 }
 

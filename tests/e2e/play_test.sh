@@ -29,14 +29,13 @@ seed_first=$(date +%s)
 start_game "$GAME" "$play"
 wait_for_window 20
 seed_last=$(date +%s)
-xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
-check_window_covers_screen
 
 # The game seeds its random generator from the calendar clock at start-up:
 # the tally frames of those seconds are made while the logo plays.
 for seed in $(seq "$seed_first" "$seed_last"); do tally_references "$seed"; done
 
 wait_for_screen "logo" 25 "$REFS/logo.png"
+check_window_covers_screen
 wait_for_screen "title" 20 "$REFS/title-dim.png" "$REFS/title-lit.png"
 
 say "Z on the title"
@@ -79,7 +78,7 @@ if ! (wait_for_screen "tally" 16 "${tallies[@]}"); then
 fi
 
 say "checking the audio output around the shot"
-[ -s "$play/audio.raw" ] || missing "this build opens no SDL sound device yet"
+[ -s "$play/audio.raw" ] || fail "the game wrote no audio: it opened no sound device"
 if ! heard=$("$E2E_CHECK" heard "$play/audio.raw" "$audio_at" "$REFS/with.wav" "$REFS/without.wav"); then
   cp "$play/audio.raw" "$E2E_WORK/audio-kept.raw" 2>/dev/null || true
   fail "the shot was not heard: $heard"
