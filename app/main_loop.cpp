@@ -29,6 +29,8 @@ void IdlePass() {
   // Unsigned difference: still the true small step when the timer wraps.
   DeltaTime = static_cast<float>(now - FrameClock) * 0.001f;
   FrameClock = platform::TimerMs();
+  // What the trace reports: the scene's entry may set DeltaTime to 0.
+  const float passDelta = DeltaTime;
 
   const int scene = SceneNo;
   const int entry = SceneEntry;
@@ -39,7 +41,7 @@ void IdlePass() {
   // next pass.
   SceneEntry = SceneNo != PrevSceneNo ? 1 : 0;
   PrevSceneNo = SceneNo;
-  platform::IdlePassDone(now, DeltaTime, scene, entry);
+  platform::IdlePassDone(now, passDelta, scene, entry);
 }
 
 int WinMain() {

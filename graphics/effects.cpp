@@ -74,9 +74,9 @@ Frame PrepareEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRi
   return Frame::kDraw;
 }
 
-// Runs op(source, dest) -> new dest over the area, skipping source pixels 0.
-template <typename Op>
-int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, Op op) {
+// Runs rowOp(source, dest, count) over every row of the area.
+template <typename RowOp>
+int RunEffectRows(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, RowOp rowOp) {
   EffectArea area;
   switch (PrepareEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, &area)) {
     case Frame::kNothing: return 1;
@@ -86,28 +86,21 @@ int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, i
   for (long row = 0; row < area.h; ++row) {
     const std::uint16_t* s = area.source->Row(static_cast<int>(area.srcY + row)) + area.srcX;
     std::uint16_t* d = area.dest->Row(static_cast<int>(area.y + row)) + area.x;
-    for (long i = 0; i < area.w; ++i) {
-      const std::uint32_t sp = s[i];
-      if (sp != 0) d[i] = static_cast<std::uint16_t>(op(sp, static_cast<std::uint32_t>(d[i])));
-    }
+    rowOp(s, d, area.w);
   }
   return 1;
 }
 
-// Runs row(source, dest, width) over each row of the area.
-template <typename Row>
-int RunRows(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, Row row) {
-  EffectArea area;
-  switch (PrepareEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, &area)) {
-    case Frame::kNothing: return 1;
-    case Frame::kNoSurface: return 0;
-    case Frame::kDraw: break;
-  }
-  for (long r = 0; r < area.h; ++r) {
-    row(area.source->Row(static_cast<int>(area.srcY + r)) + area.srcX, area.dest->Row(static_cast<int>(area.y + r)) + area.x,
-        area.w);
-  }
-  return 1;
+// Runs op(source, dest) -> new dest over the area, skipping source pixels 0.
+template <typename Op>
+int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, Op op) {
+  return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                       [&op](const std::uint16_t* s, std::uint16_t* d, long count) {
+                         for (long i = 0; i < count; ++i) {
+                           const std::uint32_t sp = s[i];
+                           if (sp != 0) d[i] = static_cast<std::uint16_t>(op(sp, static_cast<std::uint32_t>(d[i])));
+                         }
+                       });
 }
 
 // One colour field of the back buffer's format.
@@ -131,7 +124,30 @@ struct Fields {
   FieldLayout Layout() const {
     return {{f[0].shift, f[1].shift, f[2].shift}, {f[0].max, f[1].max, f[2].max}};
   }
+  bool Is(const PixelFormat& format) const {
+    const std::uint32_t masks[3] = {format.redMask, format.greenMask, format.blueMask};
+    for (int i = 0; i < 3; ++i)
+      if ((f[i].max << f[i].shift) != masks[i]) return false;
+    return true;
+  }
 };
+
+// The field layout of a common format fixed at compile time, so the
+// unpacking in the inner loops is constant shifts and masks.
+template <int RedShiftC, int GreenShiftC, int BlueShiftC, int RedBitsC, int GreenBitsC, int BlueBitsC>
+struct Layout {
+  static constexpr int kRedBits = RedBitsC, kGreenBits = GreenBitsC, kBlueBits = BlueBitsC;
+  static std::uint32_t R(std::uint32_t p) { return (p >> RedShiftC) & ((1u << RedBitsC) - 1); }
+  static std::uint32_t G(std::uint32_t p) { return (p >> GreenShiftC) & ((1u << GreenBitsC) - 1); }
+  static std::uint32_t B(std::uint32_t p) { return (p >> BlueShiftC) & ((1u << BlueBitsC) - 1); }
+};
+
+// Bits of a field whose maximum is max (a run of ones from bit 0).
+int FieldBits(std::uint32_t max) {
+  int bits = 0;
+  while (max >> bits) ++bits;
+  return bits;
+}
 
 // Below this many pixels, filling the full two-field table costs more than
 // it saves.
@@ -150,8 +166,8 @@ long AreaPixels(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBott
 int DrawObjectHalf(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom) {
   const std::uint16_t mask = static_cast<std::uint16_t>(HalfMask);
   const HalfRowFn half = PixelRows().half;
-  return RunRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
-                 [=](const std::uint16_t* s, std::uint16_t* d, long n) { half(s, d, n, mask); });
+  return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                       [=](const std::uint16_t* s, std::uint16_t* d, long count) { half(s, d, count, mask); });
 }
 
 int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcTop, int srcRight,
@@ -166,8 +182,8 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
   if (const AlphaRowFn alphaRow = PixelRows().alpha) {
     AlphaMix mix;
     PrepareAlphaMix(fields.Layout(), dw, sw, pixels >= kRowTableMinPixels, &mix);
-    return RunRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
-                   [&](const std::uint16_t* s, std::uint16_t* d, long n) { alphaRow(s, d, n, mix); });
+    return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                         [&](const std::uint16_t* s, std::uint16_t* d, long count) { alphaRow(s, d, count, mix); });
   }
   if (!fields.Small()) {
     return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t d) {
@@ -196,17 +212,35 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
     });
   }
 
-  // Every (destination, source) pair of each field, already in place.
-  static std::uint32_t mixed[3][64 * 64];
+  // Every (destination, source) pair of each field, already in place. The
+  // tables keep only the low 16 bits of each placed field: the pixel is
+  // stored as 16 bits, so a spill past the top is lost either way.
+  static std::uint16_t mixed[3][64 * 64];
+  int bits[3];
   for (int i = 0; i < 3; ++i) {
     const Field& f = fields.f[i];
+    bits[i] = FieldBits(f.max);
     for (std::uint32_t dv = 0; dv <= f.max; ++dv)
-      for (std::uint32_t sv = 0; sv <= f.max; ++sv) mixed[i][dv * 64 + sv] = f.Put(TruncToInt(dv * dw + sv * sw));
+      for (std::uint32_t sv = 0; sv <= f.max; ++sv)
+        mixed[i][dv << bits[i] | sv] = static_cast<std::uint16_t>(f.Put(TruncToInt(dv * dw + sv * sw)));
   }
   const Field r = fields.f[0], g = fields.f[1], b = fields.f[2];
+  auto mix = [](auto layout) {
+    using L = decltype(layout);
+    return [](std::uint32_t s, std::uint32_t d) {
+      return static_cast<std::uint32_t>(mixed[0][L::R(d) << L::kRedBits | L::R(s)] |
+                                        mixed[1][L::G(d) << L::kGreenBits | L::G(s)] |
+                                        mixed[2][L::B(d) << L::kBlueBits | L::B(s)]);
+    };
+  };
+  if (fields.Is(kPixelFormat565))
+    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, mix(Layout<11, 5, 0, 5, 6, 5>{}));
+  if (fields.Is(kPixelFormat555))
+    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, mix(Layout<10, 5, 0, 5, 5, 5>{}));
+  const int rb = bits[0], gb = bits[1], bb = bits[2];
   return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t d) {
-    return mixed[0][r.Get(d) * 64 + r.Get(s)] | mixed[1][g.Get(d) * 64 + g.Get(s)] |
-           mixed[2][b.Get(d) * 64 + b.Get(s)];
+    return static_cast<std::uint32_t>(mixed[0][r.Get(d) << rb | r.Get(s)] | mixed[1][g.Get(d) << gb | g.Get(s)] |
+                                      mixed[2][b.Get(d) << bb | b.Get(s)]);
   });
 }
 
@@ -216,10 +250,10 @@ int DrawObjectBright(int x, int y, float brightness, int object, int srcLeft, in
   const Fields fields;
   if (const BrightRowFn brightRow = PixelRows().bright) {
     BrightScale scale;
-    PrepareBrightScale(fields.Layout(), factor, AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom) >= kRowTableMinPixels,
-                       &scale);
-    return RunRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
-                   [&](const std::uint16_t* s, std::uint16_t* d, long n) { brightRow(s, d, n, scale); });
+    PrepareBrightScale(fields.Layout(), factor,
+                       AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom) >= kRowTableMinPixels, &scale);
+    return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                         [&](const std::uint16_t* s, std::uint16_t* d, long count) { brightRow(s, d, count, scale); });
   }
   if (!fields.Small()) {
     return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t) {
@@ -228,12 +262,23 @@ int DrawObjectBright(int x, int y, float brightness, int object, int srcLeft, in
       return out;
     });
   }
-  std::uint32_t scaled[3][64];
+  std::uint16_t scaled[3][64];
   for (int i = 0; i < 3; ++i) {
-    for (std::uint32_t v = 0; v <= fields.f[i].max; ++v) scaled[i][v] = fields.f[i].Put(TruncToInt(v * factor));
+    for (std::uint32_t v = 0; v <= fields.f[i].max; ++v)
+      scaled[i][v] = static_cast<std::uint16_t>(fields.f[i].Put(TruncToInt(v * factor)));
   }
+  auto scale = [&scaled](auto layout) {
+    using L = decltype(layout);
+    return [&scaled](std::uint32_t s, std::uint32_t) {
+      return static_cast<std::uint32_t>(scaled[0][L::R(s)] | scaled[1][L::G(s)] | scaled[2][L::B(s)]);
+    };
+  };
+  if (fields.Is(kPixelFormat565))
+    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, scale(Layout<11, 5, 0, 5, 6, 5>{}));
+  if (fields.Is(kPixelFormat555))
+    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, scale(Layout<10, 5, 0, 5, 5, 5>{}));
   const Field r = fields.f[0], g = fields.f[1], b = fields.f[2];
   return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t) {
-    return scaled[0][r.Get(s)] | scaled[1][g.Get(s)] | scaled[2][b.Get(s)];
+    return static_cast<std::uint32_t>(scaled[0][r.Get(s)] | scaled[1][g.Get(s)] | scaled[2][b.Get(s)]);
   });
 }

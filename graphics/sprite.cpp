@@ -15,6 +15,12 @@ void Sprite::Load(const char* fileName, int memoryType) {
   if (file.HasInfoHeader()) {
     width_ = file.GetWidth();
     height_ = file.GetHeight();
+  } else if (objectNo_ != 0) {
+    // Started from another directory, or running on the built-in pictures:
+    // no header here, but the picture did load, so it gives its own size.
+    // Otherwise an installed game started from anywhere would draw nothing.
+    width_ = ObjectTable[objectNo_].width;
+    height_ = ObjectTable[objectNo_].height;
   } else {
     width_ = 0;
     height_ = 0;

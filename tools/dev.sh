@@ -3,7 +3,9 @@
 # Debian 12.
 #
 #   tools/dev.sh play    install what is missing, build, start the game
-#   tools/dev.sh test    install what is missing, build, run every test
+#   tools/dev.sh test    install what is missing, build, run every test, then
+#                        the same tests built with the sanitizers, then each
+#                        fuzz target for KESTRAVO_FUZZ_SECONDS (default 30)
 #   tools/dev.sh setup   only install what is missing
 #   tools/dev.sh build   only build (into build/)
 set -euo pipefail
@@ -17,7 +19,7 @@ packages=(
   fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
-  clang libclang-rt-14-dev valgrind sox
+  clang libclang-rt-14-dev llvm valgrind sox
 )
 
 setup() {
@@ -42,10 +44,29 @@ run_tests() {
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
 }
 
+# The whole suite again, headless scripts included, built by clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer (and the fuzz targets, whose
+# seeds and regression inputs the suite replays). Any report fails the test.
+sanitize_build=${KESTRAVO_SANITIZE_DIR:-$root/build-sanitize}
+sanitized_tests() {
+  export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_string_checks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$root/tests/reliability/lsan.supp:print_suppressions=0
+  cmake -S "$root" -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKESTRAVO_FUZZ=ON >/dev/null
+  cmake --build "$sanitize_build" -j "$jobs"
+  ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs"
+}
+
+# Each fuzz target for a bounded time; fuzz/run.sh runs them longer.
+fuzz_runs() {
+  "$root/fuzz/run.sh" "$sanitize_build" "${KESTRAVO_FUZZ_SECONDS:-30}"
+}
+
 case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   play) setup; build; exec "$build/kestravo" ;;
-  test) setup; build; run_tests ;;
-  *) sed -n '2,9p' "$0"; exit 2 ;;
+  test) setup; build; run_tests; sanitized_tests; fuzz_runs ;;
+  *) sed -n '2,11p' "$0"; exit 2 ;;
 esac

@@ -51,8 +51,11 @@ class Synth final : public AudioStream {
     fluid_player_stop(player);
     delete_fluid_player(player);
     player = nullptr;
-    // Every note and controller back to rest, so nothing of the piece hangs on.
+    // Every controller back to rest and every voice cut, so nothing of the
+    // piece hangs on. In this order: the reset alone only releases the
+    // voices, and a reset after the cut would bring them back to release.
     fluid_synth_system_reset(synth);
+    fluid_synth_all_sounds_off(synth, -1);
   }
 };
 

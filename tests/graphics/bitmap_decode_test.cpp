@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "bmp_builder.h"
 
 namespace {
 
 using bmp::Bytes;
-using bmp::Spec;
+using bmp::BmpDesc;
 
 constexpr std::uint32_t K = 0x000000, W = 0xFFFFFF, R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;
 
@@ -23,7 +25,7 @@ std::vector<std::uint32_t> Decode(const Bytes& file) {
 using Pixels = std::vector<std::uint32_t>;
 
 TEST(BitmapDecode, OneBitRowsAreBottomUpAndPadded) {
-  Spec s;
+  BmpDesc s;
   s.width = 3, s.height = 2, s.bitCount = 1, s.palette = {K, W};
   s.pixels = {0b00100000, 0, 0, 0,   // bottom row: K K W
               0b10100000, 0, 0, 0};  // top row:    W K W
@@ -31,14 +33,14 @@ TEST(BitmapDecode, OneBitRowsAreBottomUpAndPadded) {
 }
 
 TEST(BitmapDecode, FourBitWithAShortPalette) {
-  Spec s;
+  BmpDesc s;
   s.width = 3, s.height = 1, s.bitCount = 4, s.clrUsed = 3, s.palette = {R, G, B};
   s.pixels = {0x01, 0x20, 0, 0};
   EXPECT_EQ(Decode(bmp::Make(s)), (Pixels{R, G, B}));
 }
 
 TEST(BitmapDecode, EightBitTopDown) {
-  Spec s;
+  BmpDesc s;
   s.width = 2, s.height = -2, s.bitCount = 8, s.clrUsed = 2, s.palette = {R, B};
   s.pixels = {0, 1, 0, 0,   // first row stored is the top
               1, 0, 0, 0};
@@ -46,35 +48,35 @@ TEST(BitmapDecode, EightBitTopDown) {
 }
 
 TEST(BitmapDecode, EightBitIndexPastThePaletteIsBlack) {
-  Spec s;
+  BmpDesc s;
   s.width = 2, s.height = 1, s.bitCount = 8, s.clrUsed = 1, s.palette = {W};
   s.pixels = {0, 7, 0, 0};
   EXPECT_EQ(Decode(bmp::Make(s)), (Pixels{W, K}));
 }
 
 TEST(BitmapDecode, SixteenBitPlainIsFiveFiveFiveWidenedByRepeatingBits) {
-  Spec s;
+  BmpDesc s;
   s.width = 3, s.height = 1, s.bitCount = 16;
   s.pixels = {0x00, 0x7C, 0xE0, 0x03, 0x10, 0x00, 0, 0};  // red, green, blue 16
   EXPECT_EQ(Decode(bmp::Make(s)), (Pixels{R, G, 0x000084}));
 }
 
 TEST(BitmapDecode, SixteenBitFieldsFiveSixFive) {
-  Spec s;
+  BmpDesc s;
   s.width = 3, s.height = 1, s.bitCount = 16, s.compression = 3, s.masks = {0xF800, 0x07E0, 0x001F};
   s.pixels = {0x00, 0xF8, 0x20, 0x00, 0x01, 0x00, 0, 0};  // red 31, green 1, blue 1
   EXPECT_EQ(Decode(bmp::Make(s)), (Pixels{R, 0x000400, 0x000008}));
 }
 
 TEST(BitmapDecode, TwentyFourBitIsBlueGreenRed) {
-  Spec s;
+  BmpDesc s;
   s.width = 2, s.height = 1, s.bitCount = 24;
   s.pixels = {0x11, 0x22, 0x33, 0xAA, 0xBB, 0xCC, 0, 0};
   EXPECT_EQ(Decode(bmp::Make(s)), (Pixels{0x332211, 0xCCBBAA}));
 }
 
 TEST(BitmapDecode, ThirtyTwoBitPlainAndWithFields) {
-  Spec s;
+  BmpDesc s;
   s.width = 1, s.height = 1, s.bitCount = 32;
   s.pixels = {0x11, 0x22, 0x33, 0x99};
   EXPECT_EQ(Decode(bmp::Make(s)), (Pixels{0x332211}));
@@ -84,7 +86,7 @@ TEST(BitmapDecode, ThirtyTwoBitPlainAndWithFields) {
 }
 
 TEST(BitmapDecode, LaterHeadersCarryTheirMasksInside) {
-  Spec s;
+  BmpDesc s;
   s.width = 1, s.height = 1, s.bitCount = 16, s.compression = 3, s.headerSize = 124;
   s.pixels = {0x1F, 0x00, 0, 0};
   Bytes file = bmp::Make(s);
@@ -107,14 +109,14 @@ TEST(BitmapDecode, CoreHeaderWithThreeBytePalette) {
 }
 
 TEST(BitmapDecode, ResourceDataStartsAtTheInfoHeader) {
-  Spec s;
+  BmpDesc s;
   s.width = 1, s.height = 1, s.bitCount = 8, s.clrUsed = 1, s.palette = {G}, s.fileHeader = false;
   s.pixels = {0, 0, 0, 0};
   EXPECT_EQ(Decode(bmp::Make(s)), (Pixels{G}));
 }
 
 TEST(BitmapDecode, RunLengthEightBit) {
-  Spec s;
+  BmpDesc s;
   s.width = 4, s.height = 3, s.bitCount = 8, s.compression = 1, s.clrUsed = 3, s.palette = {K, R, G};
   s.pixels = {
       3, 1, 0, 0,           // bottom row: three of 1, end of line
@@ -128,7 +130,7 @@ TEST(BitmapDecode, RunLengthEightBit) {
 }
 
 TEST(BitmapDecode, RunLengthFourBit) {
-  Spec s;
+  BmpDesc s;
   s.width = 5, s.height = 2, s.bitCount = 4, s.compression = 2, s.clrUsed = 4, s.palette = {K, R, G, B};
   s.pixels = {5, 0x12, 0, 0,           // bottom: 1 2 1 2 1
               0, 3, 0x12, 0x30, 0, 1};  // top: literal 1 2 3, end
@@ -137,14 +139,14 @@ TEST(BitmapDecode, RunLengthFourBit) {
 }
 
 TEST(BitmapDecode, RunsPastTheRowAreCut) {
-  Spec s;
+  BmpDesc s;
   s.width = 2, s.height = 1, s.bitCount = 8, s.compression = 1, s.clrUsed = 2, s.palette = {K, W};
   s.pixels = {9, 1, 0, 1};
   EXPECT_EQ(Decode(bmp::Make(s)), (Pixels{W, W}));
 }
 
 TEST(BitmapDecode, LargestSideIsAccepted) {
-  Spec s;
+  BmpDesc s;
   s.width = kMaxBitmapSide, s.height = 1, s.bitCount = 1, s.palette = {K, W};
   s.pixels.assign(kMaxBitmapSide / 8, 0);
   EXPECT_EQ(Decode(bmp::Make(s)).size(), static_cast<std::size_t>(kMaxBitmapSide));
@@ -152,13 +154,13 @@ TEST(BitmapDecode, LargestSideIsAccepted) {
 
 TEST(BitmapDecode, RefusesInvalidAndTruncatedFiles) {
   auto base = [] {
-    Spec s;
+    BmpDesc s;
     s.width = 2, s.height = 2, s.bitCount = 24;
     s.pixels.assign(16, 0x40);
     return s;
   };
   auto rle = [] {
-    Spec s;
+    BmpDesc s;
     s.width = 4, s.height = 1, s.bitCount = 8, s.compression = 1, s.palette.assign(256, W);
     return s;
   };
@@ -167,45 +169,45 @@ TEST(BitmapDecode, RefusesInvalidAndTruncatedFiles) {
     Bytes file;
   };
   std::vector<Case> cases;
-  auto add = [&](const char* what, const Spec& s) { cases.push_back({what, bmp::Make(s)}); };
+  auto add = [&](const char* what, const BmpDesc& s) { cases.push_back({what, bmp::Make(s)}); };
   {
-    Spec s = base();
+    BmpDesc s = base();
     s.pixels.pop_back();
     add("pixel data one byte short", s);
   }
-  { Spec s = base(); s.planes = 2; add("two planes", s); }
-  { Spec s = base(); s.bitCount = 2; add("two bits per pixel", s); }
-  { Spec s = base(); s.width = 0; add("width 0", s); }
-  { Spec s = base(); s.width = -2; add("negative width", s); }
-  { Spec s = base(); s.height = 0; add("height 0", s); }
-  { Spec s = base(); s.width = kMaxBitmapSide + 1; add("too wide", s); }
-  { Spec s = base(); s.height = -(kMaxBitmapSide + 1); add("too tall top-down", s); }
-  { Spec s = base(); s.height = kMaxBitmapSide + 1; add("too tall", s); }
+  { BmpDesc s = base(); s.planes = 2; add("two planes", s); }
+  { BmpDesc s = base(); s.bitCount = 2; add("two bits per pixel", s); }
+  { BmpDesc s = base(); s.width = 0; add("width 0", s); }
+  { BmpDesc s = base(); s.width = -2; add("negative width", s); }
+  { BmpDesc s = base(); s.height = 0; add("height 0", s); }
+  { BmpDesc s = base(); s.width = kMaxBitmapSide + 1; add("too wide", s); }
+  { BmpDesc s = base(); s.height = -(kMaxBitmapSide + 1); add("too tall top-down", s); }
+  { BmpDesc s = base(); s.height = kMaxBitmapSide + 1; add("too tall", s); }
   {
-    Spec s = base();
+    BmpDesc s = base();
     s.width = kMaxBitmapSide, s.height = kMaxBitmapSide, s.bitCount = 32;
     add("4 GiB of pixels in a tiny file", s);
   }
-  { Spec s = base(); s.headerSize = 20; add("unknown header size", s); }
-  { Spec s = base(); s.compression = 4; add("embedded JPEG", s); }
-  { Spec s = base(); s.compression = 3; s.masks = {0xF800, 0x07E0, 0x001F}; add("bit fields at 24 bits", s); }
+  { BmpDesc s = base(); s.headerSize = 20; add("unknown header size", s); }
+  { BmpDesc s = base(); s.compression = 4; add("embedded JPEG", s); }
+  { BmpDesc s = base(); s.compression = 3; s.masks = {0xF800, 0x07E0, 0x001F}; add("bit fields at 24 bits", s); }
   {
-    Spec s = base();
+    BmpDesc s = base();
     s.bitCount = 16, s.compression = 3, s.masks = {0xF00F, 0x07E0, 0x0010};
     add("mask with a gap", s);
   }
   {
-    Spec s = base();
+    BmpDesc s = base();
     s.bitCount = 8, s.clrUsed = 4, s.palette = {K, W, K};
     s.pixels.clear();
     add("palette cut short", s);
   }
-  { Spec s = rle(); s.pixels = {4, 1, 0, 1}; s.height = -1; add("run-length top-down", s); }
-  { Spec s = rle(); s.bitCount = 24; s.palette.clear(); s.pixels = {4, 1, 0, 1}; add("RLE8 at 24 bits", s); }
-  { Spec s = rle(); s.pixels = {0, 4, 1, 1}; add("literal run cut off", s); }
-  { Spec s = rle(); s.pixels = {0, 2, 1}; add("move cut off", s); }
-  { Spec s = rle(); s.pixels = {4, 1, 0}; add("odd byte left", s); }
-  { Spec s = rle(); s.pixels = {4, 1, 0, 1}; s.sizeImage = 100; add("RLE size past the end", s); }
+  { BmpDesc s = rle(); s.pixels = {4, 1, 0, 1}; s.height = -1; add("run-length top-down", s); }
+  { BmpDesc s = rle(); s.bitCount = 24; s.palette.clear(); s.pixels = {4, 1, 0, 1}; add("RLE8 at 24 bits", s); }
+  { BmpDesc s = rle(); s.pixels = {0, 4, 1, 1}; add("literal run cut off", s); }
+  { BmpDesc s = rle(); s.pixels = {0, 2, 1}; add("move cut off", s); }
+  { BmpDesc s = rle(); s.pixels = {4, 1, 0}; add("odd byte left", s); }
+  { BmpDesc s = rle(); s.pixels = {4, 1, 0, 1}; s.sizeImage = 100; add("RLE size past the end", s); }
 
   Bytes good = bmp::Make(base());
   cases.push_back({"empty", {}});
@@ -236,7 +238,7 @@ TEST(BitmapDecode, ConvertsToTheSurfaceFormatByCuttingEachField) {
       {kPixelFormat565, 0x080408, 0x0821},
   };
   for (const Case& c : cases) {
-    Spec s;
+    BmpDesc s;
     s.width = 1, s.height = 1, s.bitCount = 24;
     s.pixels = {static_cast<std::uint8_t>(c.rgb), static_cast<std::uint8_t>(c.rgb >> 8),
                 static_cast<std::uint8_t>(c.rgb >> 16), 0};
@@ -251,6 +253,57 @@ TEST(BitmapDecode, ConvertsToTheSurfaceFormatByCuttingEachField) {
     EXPECT_EQ(ColorToPixel(c.format, colorRef), c.pixel);
     ReleaseSurface(surface);
   }
+}
+
+// Damaged and cut-off copies of valid files of every kind are either refused
+// or decoded, never read past their end (the copies are exactly their size,
+// so a sanitizer build catches any overread).
+TEST(BitmapDecode, DamagedFilesNeverReadPastTheirEnd) {
+  std::vector<Bytes> seeds;
+  {
+    BmpDesc s;
+    s.width = 5, s.height = 3, s.bitCount = 8, s.compression = 1, s.clrUsed = 4, s.palette = {K, R, G, B};
+    s.pixels = {3, 1, 0, 2, 1, 1, 0, 0, 0, 3, 1, 2, 3, 0, 0, 0, 0, 1};
+    seeds.push_back(bmp::Make(s));
+    s.bitCount = 4, s.compression = 2;
+    seeds.push_back(bmp::Make(s));
+  }
+  {
+    BmpDesc s;
+    s.width = 3, s.height = -2, s.bitCount = 16, s.compression = 3, s.masks = {0xF800, 0x07E0, 0x001F};
+    s.pixels.assign(16, 0x5A);
+    seeds.push_back(bmp::Make(s));
+  }
+  seeds.push_back(bmp::Solid24(3, 3, 0x123456));
+  {
+    BmpDesc s;
+    s.width = 9, s.height = 2, s.bitCount = 1, s.palette = {K, W};
+    s.pixels.assign(8, 0xA5);
+    seeds.push_back(bmp::Make(s));
+  }
+  std::mt19937 random(99);
+  int accepted = 0;
+  for (const Bytes& seed : seeds) {
+    for (int round = 0; round < 3000; ++round) {
+      Bytes file = seed;
+      const int flips = 1 + static_cast<int>(random() % 4);
+      for (int i = 0; i < flips; ++i) {
+        // Mostly the headers, where sizes and offsets live.
+        const std::size_t at = random() % 2 ? random() % std::min<std::size_t>(file.size(), 70) : random() % file.size();
+        file[at] = static_cast<std::uint8_t>(random() % 3 == 0 ? 0xFF : random());
+      }
+      if (random() % 3 == 0) file.resize(random() % (file.size() + 1));
+      const std::vector<std::uint8_t> exact(file.begin(), file.end());
+      BitmapLayout layout;
+      if (!ParseBitmap(exact.data(), exact.size(), &layout)) continue;
+      ++accepted;
+      ASSERT_LE(static_cast<long long>(layout.width) * layout.height, 1LL << 30);
+      if (static_cast<long long>(layout.width) * layout.height > (1 << 22)) continue;
+      std::vector<std::uint32_t> rgb(static_cast<std::size_t>(layout.width) * layout.height);
+      DecodeBitmapToRgb(layout, rgb.data());
+    }
+  }
+  EXPECT_GT(accepted, 0);
 }
 
 }  // namespace

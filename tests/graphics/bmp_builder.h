@@ -24,7 +24,7 @@ inline void Put32(Bytes& b, std::uint32_t v) {
   Put16(b, v >> 16);
 }
 
-struct Spec {
+struct BmpDesc {
   std::int32_t width = 1;
   std::int32_t height = 1;
   int bitCount = 24;
@@ -40,7 +40,7 @@ struct Spec {
 };
 
 // The file: 14-byte header, info header, masks, palette, pixels.
-inline Bytes Make(const Spec& s) {
+inline Bytes Make(const BmpDesc& s) {
   Bytes info;
   Put32(info, s.headerSize);
   Put32(info, static_cast<std::uint32_t>(s.width));
@@ -77,7 +77,7 @@ inline Bytes Make(const Spec& s) {
 
 // A 24-bit bitmap of one colour (0x00RRGGBB), bottom-up.
 inline Bytes Solid24(int width, int height, std::uint32_t rgb) {
-  Spec s;
+  BmpDesc s;
   s.width = width;
   s.height = height;
   const int stride = (width * 3 + 3) / 4 * 4;

@@ -32,7 +32,7 @@ Fields Of(const PixelFormat& f) {
   Fields out{};
   const std::uint32_t masks[3] = {f.redMask, f.greenMask, f.blueMask};
   for (int i = 0; i < 3; ++i) {
-    out.shift[i] = __builtin_ctz(masks[i]);
+    out.shift[i] = masks[i] ? __builtin_ctz(masks[i]) : 0;
     out.max[i] = masks[i] >> out.shift[i];
   }
   return out;
@@ -222,6 +222,10 @@ TEST_P(EffectSweepTest, TablesMatchThePlainArithmetic) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, EffectSweepTest, ::testing::Values(kPixelFormat565, kPixelFormat555));
+// Besides the two usual formats: one the fast layouts do not know, and one
+// whose fields are too wide for tables.
+INSTANTIATE_TEST_SUITE_P(Formats, EffectSweepTest,
+                         ::testing::Values(kPixelFormat565, kPixelFormat555, PixelFormat{0x0F00, 0x00F0, 0x000F, 16},
+                                           PixelFormat{0xFF00, 0x00FF, 0, 16}));
 
 }  // namespace

@@ -126,3 +126,30 @@ TEST_F(SequencerPath, ShutdownClosesThePieceWithoutAStopEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace musictest;
+
+// A soundfont that cannot be loaded counts as none.
+class UnloadableSoundfont : public MusicRun {
+ protected:
+  void SetUp() override {
+    const std::string path = "/tmp/kestravo-music-not-a-soundfont.sf2";
+    std::ofstream(path, std::ios::binary) << "not a soundfont";
+    Start(path);
+    std::remove(path.c_str());
+  }
+};
+
+TEST_F(UnloadableSoundfont, LeavesTheMusicToTheSequencer) {
+  EXPECT_EQ(initResult_, 0);
+  EXPECT_EQ(UseDirectMusic, 0);
+  EXPECT_EQ(WaveTable[0].InUse, 0);
+  WriteMidi("001.mid", midi_bytes::OneNote(96));
+  PlayMidi("Midi\\001.mid", 0);
+  EXPECT_EQ(Run(600), (std::vector<WPARAM>{MCI_NOTIFY_SUCCESSFUL}));
+  EXPECT_EQ(MusicPlaying, 0);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+# Installing the game.
+#
+#   lib/kestravo/kestravo            the program, with Bmp/, Wav/ and Midi/ beside it
+#   lib/kestravo/kestravo-desktop    the desktop entry's launcher
+#   bin/kestravo                     -> ../lib/kestravo/kestravo
+#   share/applications/kestravo.desktop
+#   share/icons/hicolor/NxN/apps/kestravo.png
+#   share/man/man6/kestravo.6, share/doc/kestravo/
+#
+# The game finds its assets beside the real file of the running program
+# (it resolves /proc/self/exe), so the command in bin/ is a plain symlink.
+# `cpack -G DEB` packs the same tree under /usr.
+if(NOT TARGET kestravo)
+  return()
+endif()
+
+set(KESTRAVO_INSTALL_DIR lib/kestravo)
+set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${packaging_out}/bin)
+
+install(TARGETS kestravo RUNTIME DESTINATION ${KESTRAVO_INSTALL_DIR})
+foreach(assets Bmp Wav Midi)
+  install(DIRECTORY $<TARGET_FILE_DIR:kestravo>/${assets} DESTINATION ${KESTRAVO_INSTALL_DIR} OPTIONAL)
+endforeach()
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/kestravo-desktop.sh
+        DESTINATION ${KESTRAVO_INSTALL_DIR} RENAME kestravo-desktop)
+
+file(CREATE_LINK ../${KESTRAVO_INSTALL_DIR}/kestravo ${packaging_out}/bin/kestravo SYMBOLIC)
+install(FILES ${packaging_out}/bin/kestravo DESTINATION bin)
+
+# The desktop entry names its launcher by absolute path, so it is written at
+# install time, for the prefix installed to (the package's /usr included).
+# Each prefix gets its own copy, so that installs running side by side do not
+# write over each other's.
+install(CODE "
+  set(launcher \"\${CMAKE_INSTALL_PREFIX}/${KESTRAVO_INSTALL_DIR}/kestravo-desktop\")
+  string(MD5 prefix_id \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  set(desktop \"${packaging_out}/desktop-\${prefix_id}/kestravo.desktop\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/kestravo.desktop.in\" \"\${desktop}\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"\${desktop}\")
+")
+
+# The icon theme's PNGs, from the icon the program carries.
+add_executable(kestravo-icon-export packaging/icon_export.cpp platform/common/resources.cpp)
+target_include_directories(kestravo-icon-export PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(kestravo-icon-export PRIVATE kestravo_resources SDL2::SDL2 PNG::PNG)
+add_custom_command(
+  OUTPUT ${packaging_out}/icons.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${packaging_out}/icons
+  COMMAND kestravo-icon-export ${packaging_out}/icons
+  COMMAND ${CMAKE_COMMAND} -E touch ${packaging_out}/icons.stamp
+  DEPENDS kestravo-icon-export
+  COMMENT "Exporting the desktop icon")
+add_custom_target(kestravo-icons ALL DEPENDS ${packaging_out}/icons.stamp)
+install(DIRECTORY ${packaging_out}/icons/ DESTINATION share/icons/hicolor)
+
+configure_file(${CMAKE_SOURCE_DIR}/packaging/kestravo.6 ${packaging_out}/kestravo.6 @ONLY)
+install(FILES ${packaging_out}/kestravo.6 DESTINATION share/man/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/kestravo)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION share/doc/kestravo OPTIONAL)
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kestravo)
+set(CPACK_PACKAGE_VENDOR "KESTRAVO")
+set(CPACK_PACKAGE_CONTACT "KESTRAVO maintainers <maintainers@users.noreply.c-seed-3cfc0788.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fairground shooting gallery arcade game")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "fairground shooting gallery arcade game
+ KESTRAVO is a small arcade shooting gallery. In each of five rounds a row of
+ targets slides in and turns; slide the cross-hair along the row and make six
+ shots count against the clock. Each target scores up to ten points by how
+ close the nearest hole lies to its centre, and the best total is kept as the
+ high score. Keyboard or game controller; music through FluidSynth.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_STRIP_FILES TRUE)
+# The libraries come from dpkg-shlibdeps with the versions the build needs;
+# the names are the fallback where it is missing. The music wants a General
+# MIDI soundfont (the game still plays it on its own synthesizer without).
+find_program(KESTRAVO_DPKG_SHLIBDEPS dpkg-shlibdeps)
+set(kestravo_soundfont "fluid-soundfont-gm | sf2-soundfont-gm")
+if(KESTRAVO_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kestravo_soundfont}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libfluidsynth3, libpng16-16, ${kestravo_soundfont}")
+endif()
+include(CPack)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real game closed from outside while it runs: the window destroyed
+# (xdotool windowclose), a window manager's close request (WM_DELETE_WINDOW)
+# or SIGTERM (a session logging out). Each must end the game with status 0
+# and save the high score as Escape does.
+#
+#   close_test.sh KESTRAVO KESTRAVO_HEADLESS E2E_CHECK WORKDIR HOW [WM_DELETE_TOOL]
+#   HOW: windowclose, wm-delete or sigterm
+set -euo pipefail
+GAME=$1 E2E_HEADLESS=$2 E2E_CHECK=$3 E2E_WORK=$4 HOW=$5 WM_DELETE=${6:-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib.sh
+. "$here/lib.sh"
+
+e2e_begin
+need_assets "$GAME"
+start_xvfb
+run="$E2E_WORK/run"
+# A high score from an earlier run: closing must write it back unchanged.
+mkdir -p "$run"
+printf '\x2a\x00\x00\x00' >"$run/Set.giw"
+start_game "$GAME" "$run"
+wait_for_window 20
+# Well inside the main loop: the logo's first second has passed.
+sleep 2.5
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"
+# The settings file was read at start-up; it must be written again.
+rm -f "$run/Set.giw"
+
+current_window || fail "the game has no window"
+case "$HOW" in
+  windowclose)
+    say "xdotool windowclose"
+    xdotool windowclose "$GAME_WINDOW"
+    ;;
+  wm-delete)
+    say "WM_DELETE_WINDOW to the window"
+    "$WM_DELETE" "$GAME_WINDOW"
+    ;;
+  sigterm)
+    say "SIGTERM to the game"
+    kill -TERM "$GAME_PID"
+    ;;
+  *) fail "unknown way of closing: $HOW" ;;
+esac
+wait_for_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+say "the game ended with status 0"
+check_saved "$run" 2a000000
+say PASS

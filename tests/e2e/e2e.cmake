@@ -1,0 +1,43 @@
+# End-to-end tests of the real game under a private X server (Xvfb), with
+# real key events (xdotool) and SDL's disk audio driver. Each test starts and
+# ends its own X server; a failing one keeps its screenshots and logs in
+# tests/e2e-runs/NAME of the build tree.
+if(NOT TARGET kestravo)
+  return()
+endif()
+
+set(e2e_dir ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+set(e2e_runs ${CMAKE_CURRENT_BINARY_DIR}/e2e-runs)
+
+add_executable(kestravo-e2e-check ${e2e_dir}/tools/e2e_check.cpp)
+target_link_libraries(kestravo-e2e-check PRIVATE PNG::PNG)
+
+find_package(X11)
+if(X11_FOUND)
+  add_executable(kestravo-e2e-wm-delete ${e2e_dir}/tools/wm_delete.cpp)
+  target_link_libraries(kestravo-e2e-wm-delete PRIVATE X11::X11)
+endif()
+
+set(e2e_common $<TARGET_FILE:kestravo-headless> $<TARGET_FILE:kestravo-e2e-check>)
+
+add_test(NAME e2e.play
+  COMMAND ${e2e_dir}/play_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/play)
+foreach(how windowclose wm-delete sigterm)
+  if(how STREQUAL wm-delete AND NOT X11_FOUND)
+    continue()
+  endif()
+  add_test(NAME e2e.close.${how}
+    COMMAND ${e2e_dir}/close_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/close-${how} ${how}
+            $<$<STREQUAL:${how},wm-delete>:$<TARGET_FILE:kestravo-e2e-wm-delete>>)
+endforeach()
+foreach(how install deb)
+  add_test(NAME e2e.${how}
+    COMMAND ${e2e_dir}/install_test.sh ${CMAKE_BINARY_DIR} ${e2e_common} ${e2e_runs}/${how} ${how})
+endforeach()
+
+get_property(e2e_tests DIRECTORY PROPERTY TESTS)
+list(FILTER e2e_tests INCLUDE REGEX "^e2e\\.")
+# The play test times a shot against the game's clock: it runs alone, so
+# that a busy machine does not starve the game of its frames.
+set_tests_properties(${e2e_tests} PROPERTIES TIMEOUT 240 LABELS e2e)
+set_tests_properties(e2e.play PROPERTIES RUN_SERIAL TRUE)

@@ -1,0 +1,61 @@
+// Every picture of the game, each made by its own drawing code.
+#pragma once
+
+#include <vector>
+
+#include "canvas.h"
+
+namespace assetgen {
+
+// Where the game draws things; the pictures are laid out to fit them.
+namespace layout {
+constexpr int kDigitCell = 10;      // small digit strip cell width
+constexpr int kDigitHeight = 14;
+constexpr int kBigDigitCell = 32;   // big digit strip cell width
+constexpr int kBigDigitHeight = 36;
+constexpr int kTargetSize = 46;
+constexpr int kTargetCentre = 23;   // bull's-eye pixel, both axes
+constexpr int kGunX = 0, kGunY = 80;
+constexpr int kGunWidth = 200, kGunHeight = 160;
+constexpr int kPanelX = 200;
+constexpr int kPanelWidth = 106;
+constexpr int kTimePanelY = 104, kRoundPanelY = 123, kScorePanelY = 175;
+constexpr int kStartX = 110, kStartY = 175;
+constexpr int kStartWidth = 100, kStartHeight = 16;
+constexpr int kFrameX = 5, kFrameY = 5;
+constexpr int kFrameWidth = 310, kFrameHeight = 230;
+}  // namespace layout
+
+// Title and logo.
+Canvas DrawLogo();
+Canvas DrawTitle();
+Canvas DrawStartPrompt();
+// The colour of the band behind the start prompt, shared by both pictures.
+Rgb StartBandColour();
+
+// Numbers.
+Canvas DrawDigitStrip();
+Canvas DrawBigDigitStrip();
+
+// The gallery.
+std::vector<Canvas> DrawTargets();     // 10 frames, edge-on to facing
+std::vector<Canvas> DrawGunRaise();    // 11 frames, lowered to aimed
+std::vector<Canvas> DrawGunFiring();   // 8 frames
+Canvas DrawCursor();
+Canvas DrawHole();
+Canvas DrawFrame();
+Canvas DrawTimePanel();
+Canvas DrawRoundPanel();
+Canvas DrawScorePanel();
+Canvas DrawShotIcon();
+
+// The window icon (key pixels become transparent).
+Canvas DrawIcon();
+
+// Shared pieces.
+// The kestrel emblem, about size wide.
+Canvas DrawEmblem(int size);
+// "KESTRAVO" in the big lettering.
+Canvas DrawTitleLettering();
+
+}  // namespace assetgen

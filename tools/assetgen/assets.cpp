@@ -1,0 +1,76 @@
+#include "assets.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "art.h"
+#include "bitmap_file.h"
+#include "music.h"
+#include "sounds.h"
+#include "wave_file.h"
+
+namespace assetgen {
+namespace {
+
+std::string Numbered(const char* stem, int n) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s%03d", stem, n);
+  return buf;
+}
+
+// A picture the game loads as "Bmp\<name>.bmp", from the file or the
+// bitmap resource of that name.
+void AddPicture(std::vector<Asset>& out, const std::string& name, const Canvas& picture) {
+  // No pixel may turn into the transparent key on the 16-bit screen by
+  // accident: the key itself, or nothing that lands on its 5-6-5 value.
+  for (Rgb p : picture.Pixels()) {
+    if (p == kKey) continue;
+    if ((p.r >> 3) == 0 && (p.g >> 2) == (kKey.g >> 2) && (p.b >> 3) == 0) {
+      std::fprintf(stderr, "%s: a colour that shows as the transparent key\n", name.c_str());
+      std::exit(1);
+    }
+  }
+  out.push_back({"Bmp/" + name + ".bmp", "BITMAP", "Bmp\\" + name + ".bmp", EncodeBitmap24(picture)});
+}
+
+void AddWave(std::vector<Asset>& out, const std::string& name, const Samples& samples) {
+  out.push_back({"Wav/" + name + ".wav", "WAVE", "Wav\\" + name + ".wav", EncodeWave(samples, kSampleRate)});
+}
+
+}  // namespace
+
+std::vector<Asset> MakeAssets() {
+  std::vector<Asset> out;
+  AddPicture(out, "Logo", DrawLogo());
+  AddPicture(out, "Title", DrawTitle());
+  AddPicture(out, "Start", DrawStartPrompt());
+  AddPicture(out, "Number", DrawDigitStrip());
+  AddPicture(out, "Number2", DrawBigDigitStrip());
+  std::vector<Canvas> raise = DrawGunRaise();
+  for (int i = 0; i < static_cast<int>(raise.size()); ++i) AddPicture(out, Numbered("GunSet", i), raise[i]);
+  std::vector<Canvas> firing = DrawGunFiring();
+  for (int i = 0; i < static_cast<int>(firing.size()); ++i) AddPicture(out, Numbered("Kestravo", i), firing[i]);
+  std::vector<Canvas> targets = DrawTargets();
+  for (int i = 0; i < static_cast<int>(targets.size()); ++i) AddPicture(out, Numbered("Target", i), targets[i]);
+  AddPicture(out, "Cursor", DrawCursor());
+  AddPicture(out, "Hole", DrawHole());
+  AddPicture(out, "Frame", DrawFrame());
+  AddPicture(out, "ScoreBack", DrawScorePanel());
+  AddPicture(out, "RoundBack", DrawRoundPanel());
+  AddPicture(out, "TimeBack", DrawTimePanel());
+  AddPicture(out, "Brid", DrawShotIcon());
+
+  AddWave(out, "Logo", MakeLogoChime());
+  AddWave(out, "Start", MakeStartJingle());
+  AddWave(out, "Shot", MakeShot());
+  AddWave(out, "Ready", MakeReadySignal());
+  AddWave(out, "Go", MakeGoSignal());
+  AddWave(out, "Wav000", MakeTallyTick());
+  AddWave(out, "HighScore", MakeHighScoreFanfare());
+
+  out.push_back({"Midi/001.mid", "", "", MakeGalleryWaltz()});
+  out.push_back({"", "ICON", "MAIN", EncodeBitmap32(DrawIcon())});
+  return out;
+}
+
+}  // namespace assetgen
