@@ -40,6 +40,9 @@ const PixelRowKernels& KernelsOf(PixelRowLevel level) {
 }
 
 bool Supported(PixelRowLevel level) {
+#if KESTRAVO_X86_ROWS
+  __builtin_cpu_init();  // harmless when done; needed if this runs before the constructors
+#endif
   switch (level) {
     case PixelRowLevel::kPlain: return true;
 #if KESTRAVO_X86_ROWS

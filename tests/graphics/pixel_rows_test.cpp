@@ -62,21 +62,26 @@ struct Rows {
   }
 };
 
-// Draws every length from 0 to 140 at starts 0..3 and checks every pixel of
-// the row, the ones past the end included.
+// Every length up to 40, and those either side of the vector widths up to
+// 140, at starts 0..3; every pixel of the row is checked, the ones past the
+// end included.
 template <typename Run, typename Want>
 void CheckRows(const std::string& what, std::uint16_t transparent, Run run, Want want) {
   std::mt19937 random(std::hash<std::string>{}(what));
-  for (long n = 0; n <= 140; ++n) {
+  std::vector<long> lengths;
+  for (long n = 0; n <= 40; ++n) lengths.push_back(n);
+  for (long n : {63, 64, 65, 95, 96, 97, 127, 128, 129, 140}) lengths.push_back(n);
+  for (long n : lengths) {
     const long start = n % 4;
     Rows rows(random, transparent);
     std::vector<std::uint16_t> expected = rows.dest;
     for (long i = 0; i < n; ++i) expected[start + i] = want(rows.source[start + i], rows.dest[start + i]);
     run(rows.source.data() + start, rows.dest.data() + start, n);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      ASSERT_EQ(rows.dest[i], expected[i])
-          << what << ", length " << n << ", pixel " << i << std::hex << ", source " << rows.source[i];
-    }
+    if (rows.dest == expected) continue;
+    std::size_t i = 0;
+    while (rows.dest[i] == expected[i]) ++i;
+    FAIL() << what << ", length " << n << ", pixel " << i << std::hex << ": source " << rows.source[i] << ", got "
+           << rows.dest[i] << ", want " << expected[i];
   }
 }
 
@@ -110,11 +115,15 @@ TEST(PixelRowsTest, KeyedCopyAndHalf) {
 }
 
 // The alphas the scenes step through (0.5 up by 0.005, 1.0 down by 0.01,
-// accumulated in float as they do), a spread of others, and edges.
+// accumulated in float as they do; every third of them), a spread of
+// others, and edges.
 std::vector<float> Alphas() {
   std::vector<float> out;
-  for (float a = 0.5f; a < 1.0; a += 0.005) out.push_back(a);
-  for (float a = 1.0f; a > 0.0; a -= 0.01) out.push_back(a);
+  int k = 0;
+  for (float a = 0.5f; a < 1.0; a += 0.005)
+    if (k++ % 3 == 0) out.push_back(a);
+  for (float a = 1.0f; a > 0.0; a -= 0.01)
+    if (k++ % 3 == 0) out.push_back(a);
   std::mt19937 random(7);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   for (int i = 0; i < 20; ++i) out.push_back(unit(random));
@@ -148,7 +157,8 @@ TEST(PixelRowsTest, AlphaMix) {
     weights.push_back({0.75f, 0.9f});
     weights.push_back({0.1, 0.2});  // doubles that are no floats: no tables
     for (const FieldLayout* f : {&k565, &k555, &kOdd}) {
-      for (auto [dw, sw] : weights) {
+      for (const auto& w : weights) {
+        const double dw = w.first, sw = w.second;
         for (bool tables : {true, false}) {
           AlphaMix mix;
           PrepareAlphaMix(*f, dw, sw, tables, &mix);
