@@ -7,7 +7,7 @@
 //   bench_soak [--games N] [--seed S] [--soundfont PATH] [--app-dir DIR]
 //              [--write-script FILE] [benchmark flags]
 //
-// --app-dir is where the assets are (by default beside the program), and
+// --app-dir is where the assets are (by default the build tree's root), and
 // --write-script keeps the player's script, which kestravo-headless replays.
 // The games run in a fresh temporary directory, where their settings file
 // goes.
@@ -247,6 +247,18 @@ int main(int argc, char** argv) {
       Soak.appDir = value;
     } else if (TakeFlag(&argc, argv, &i, "--write-script", &value)) {
       Soak.scriptOut = value;
+    }
+  }
+  // The assets are made into the build tree's root, one level above this
+  // program.
+  if (Soak.appDir.empty()) {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+      std::string dir(self, static_cast<std::size_t>(n));
+      dir = dir.substr(0, dir.rfind('/'));
+      dir = dir.substr(0, dir.rfind('/'));
+      if (access((dir + "/Bmp").c_str(), F_OK) == 0) Soak.appDir = dir;
     }
   }
   // The games' settings file goes to a directory of the run's own.

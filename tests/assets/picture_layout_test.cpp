@@ -259,3 +259,17 @@ TEST(PictureLayout, TheGunFramesShareOneSizeAndStartOutOfSight) {
     }
   }
 }
+
+TEST(PictureLayout, TheLogoSurvivesAFadeSlightlyAboveFullBrightness) {
+  // The brightness fade truncates field x factor; a slow pass can leave the
+  // factor at about 1.03 or more, and a field that reaches its top + 1
+  // spills into the next one.
+  Picture logo = Load("Logo");
+  for (std::uint32_t px : logo.pixels) {
+    const std::uint16_t v = To565(px);
+    const int r = v >> 11, g = (v >> 5) & 0x3F, b = v & 0x1F;
+    ASSERT_LT(static_cast<int>(r * 1.06), 32);
+    ASSERT_LT(static_cast<int>(g * 1.06), 64);
+    ASSERT_LT(static_cast<int>(b * 1.06), 32);
+  }
+}

@@ -29,7 +29,7 @@ TEST(Memcheck, OneWholeGameIsClean) {
   // The run is the program itself under valgrind: the script's directory,
   // the working directory and the trace are as for any other run.
   HeadlessResult run = RunHeadless(OneGameScript(), dir, {}, {}, {"valgrind", "-q", "--error-exitcode=99",
-      "--leak-check=full", "--errors-for-leak-kinds=definite,indirect,possible", "--track-origins=yes"});
+      "--leak-check=full", "--errors-for-leak-kinds=definite,indirect,possible"});
   RemoveTree(dir);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_TRUE(PlayedAGame(run));

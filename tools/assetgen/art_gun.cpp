@@ -121,7 +121,7 @@ void Smoke(Canvas& c, Point at, double radius, double density) {
       if (best <= 0) continue;
       // Denser in the middle of each blob, sparser at the edges.
       double cover = std::min(1.0, best * 2.5) * density;
-      if (Dither(kKey, pal::kBlack, cover, x, y) == kKey) continue;
+      if (!DitherOn(cover, x, y)) continue;
       c.Set(x, y, best > 0.45 ? pal::kPearl : (best > 0.2 ? pal::kSilver : pal::kSteel));
     }
 }
