@@ -20,6 +20,7 @@
 #include "graphics/display.h"
 #include "graphics/effects.h"
 #include "graphics/object_table.h"
+#include "graphics/pixel_rows.h"
 #include "pair_reporter.h"
 
 namespace {
@@ -62,7 +63,9 @@ SDL_Surface* SdlSource(char kind) {
   return s;
 }
 
-void Ours(benchmark::State& state, char kind) {
+// level: the row kernels to use; the processor's best when absent.
+void Ours(benchmark::State& state, char kind, const PixelRowLevel* level) {
+  if (level) SelectPixelRows(*level);
   FillDest();
   for (auto _ : state) {
     switch (kind) {
@@ -75,6 +78,7 @@ void Ours(benchmark::State& state, char kind) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kPixels);
+  SelectPixelRows(BestPixelRowLevel());
 }
 
 void Sdl(benchmark::State& state, char kind) {
@@ -117,10 +121,21 @@ void DrawOnce(char kind) {
   }
 }
 
+const char* LevelName(PixelRowLevel level) {
+  switch (level) {
+    case PixelRowLevel::kPlain: return "plain";
+    case PixelRowLevel::kSse2: return "sse2";
+    case PixelRowLevel::kAvx2: return "avx2";
+    case PixelRowLevel::kAvx512: return "avx512";
+  }
+  return "?";
+}
+
 // One draw of each side over the same destination; of the pixels the game
 // draws, how many each side gets different from the exact result.
 void ReportExactness() {
-  std::printf("\n%-10s %26s %26s\n", "operation", "ours off exact (pixels)", "SDL2 off exact (pixels)");
+  std::printf("\nrow kernels in use: %s\n", LevelName(BestPixelRowLevel()));
+  std::printf("%-10s %26s %26s\n", "operation", "ours off exact (pixels)", "SDL2 off exact (pixels)");
   const char* names[] = {"colorkey", "alpha", "half", "bright"};
   int n = 0;
   for (char kind : {'k', 'a', 'h', 'b'}) {
@@ -170,18 +185,34 @@ int main(int argc, char** argv) {
       {"half", "SDL_SetSurfaceAlphaMod128", 'h'},
       {"bright", "SDL_SetSurfaceColorMod", 'b'},
   };
-  const char* ourNames[] = {"ours:DrawObject", "ours:DrawObjectAlpha", "ours:DrawObjectHalf", "ours:DrawObjectBright"};
+  const char* ourNames[] = {"DrawObject", "DrawObjectAlpha", "DrawObjectHalf", "DrawObjectBright"};
+  // The versions of the row kernels below the best, for processors without it.
+  static const struct {
+    PixelRowLevel level;
+    const char* name;
+  } lower[] = {{PixelRowLevel::kAvx2, "avx2"}, {PixelRowLevel::kSse2, "sse2"}, {PixelRowLevel::kPlain, "plain"}};
+  const PixelRowLevel best = BestPixelRowLevel();
+  std::vector<std::string> order;
   int i = 0;
   for (const auto& p : pairs) {
     const char kind = p.kind;
-    benchmark::RegisterBenchmark((std::string(p.pair) + "/" + ourNames[i++]).c_str(),
-                                 [kind](benchmark::State& s) { Ours(s, kind); });
-    benchmark::RegisterBenchmark((std::string(p.pair) + "/" + p.peer).c_str(),
-                                 [kind](benchmark::State& s) { Sdl(s, kind); });
+    const std::string ours = ourNames[i++];
+    order.push_back(std::string(p.pair) + "/ours:" + ours);
+    benchmark::RegisterBenchmark(order.back().c_str(), [kind](benchmark::State& s) { Ours(s, kind, nullptr); });
+    order.push_back(std::string(p.pair) + "/" + p.peer);
+    benchmark::RegisterBenchmark(order.back().c_str(), [kind](benchmark::State& s) { Sdl(s, kind); });
+    for (const auto& l : lower) {
+      if (static_cast<int>(l.level) >= static_cast<int>(best) || !SelectPixelRows(l.level)) continue;
+      const PixelRowLevel* level = &l.level;
+      order.push_back(std::string(p.pair) + "/ours-" + l.name + ":" + ours);
+      benchmark::RegisterBenchmark(order.back().c_str(), [kind, level](benchmark::State& s) { Ours(s, kind, level); });
+    }
+    SelectPixelRows(best);
   }
 
   benchmark::Initialize(&argc, argv);
   PairReporter reporter("ours");
+  reporter.SetOrder(order);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   ReportExactness();
   benchmark::Shutdown();

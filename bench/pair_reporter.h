@@ -18,6 +18,9 @@ class PairReporter : public benchmark::ConsoleReporter {
   // compared with every other member of its pair.
   explicit PairReporter(std::string oursPrefix) : ours_(std::move(oursPrefix)) {}
 
+  // The order of the table's rows (benchmarks not listed follow as they ran).
+  void SetOrder(std::vector<std::string> names) { order_ = std::move(names); }
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -39,17 +42,18 @@ class PairReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-28s %-28s %12s %12s %10s %10s %8s\n", "operation", "peer", "ours ns", "peer ns", "ours px/ns",
+    std::printf("\n%-36s %-28s %10s %10s %10s %10s %7s\n", "ours", "peer", "ours ns", "peer ns", "ours px/ns",
                 "peer px/ns", "ratio");
     for (const std::string& name : order_) {
       const auto [pair, who] = Split(name);
       if (who.rfind(ours_, 0) != 0) continue;
+      if (!entries_.count(name)) continue;
       for (const std::string& other : order_) {
         const auto [otherPair, otherWho] = Split(other);
-        if (otherPair != pair || other == name || otherWho.rfind(ours_, 0) == 0) continue;
+        if (otherPair != pair || other == name || otherWho.rfind(ours_, 0) == 0 || !entries_.count(other)) continue;
         const Entry& a = entries_[name];
         const Entry& b = entries_[other];
-        std::printf("%-28s %-28s %12.0f %12.0f %10.3f %10.3f %8.3f\n", name.c_str(), otherWho.c_str(), a.ns, b.ns,
+        std::printf("%-36s %-28s %10.0f %10.0f %10.3f %10.3f %7.3f\n", name.c_str(), otherWho.c_str(), a.ns, b.ns,
                     a.itemsPerNs, b.itemsPerNs, a.ns / b.ns);
       }
     }

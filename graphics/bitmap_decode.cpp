@@ -1,5 +1,7 @@
 #include "graphics/bitmap_decode.h"
 
+#include <bit>
+
 #include <cstring>
 
 namespace {
@@ -15,14 +17,8 @@ std::uint32_t U32(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-int LowestBit(std::uint32_t mask) {
-  int shift = 0;
-  while (mask != 0 && (mask & 1u) == 0) {
-    mask >>= 1;
-    ++shift;
-  }
-  return shift;
-}
+// Zero bits below the lowest set bit of a colour mask; 0 for an empty mask.
+int LowestBit(std::uint32_t mask) { return mask ? std::countr_zero(mask) : 0; }
 
 bool Contiguous(std::uint32_t mask) {
   if (mask == 0) return true;

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "graphics/display.h"
 #include "graphics/object_table.h"
+#include "graphics/pixel_rows.h"
 
 Rect ClipRect;
 
@@ -58,24 +55,10 @@ void DrawObject(int x, int y, int object, int srcLeft, int srcTop, int srcRight,
   if (right <= left || bottom <= top) return;
 
   const std::uint16_t key = static_cast<std::uint16_t>(source->colorKey);
-  const int width = static_cast<int>(right - left);
+  const long width = right - left;
+  const KeyedRowFn keyed = PixelRows().keyed;
   for (long row = 0; row < bottom - top; ++row) {
-    const std::uint16_t* s = source->Row(static_cast<int>(sy + row)) + sx;
-    std::uint16_t* d = BackBuffer->Row(static_cast<int>(top + row)) + left;
-    int i = 0;
-#if defined(__SSE2__)
-    // Eight pixels at a time: take the source except where it is the key.
-    const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
-    for (; i + 8 <= width; i += 8) {
-      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-      const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-      const __m128i keep = _mm_cmpeq_epi16(sp, keys);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                       _mm_or_si128(_mm_and_si128(keep, dp), _mm_andnot_si128(keep, sp)));
-    }
-#endif
-    for (; i < width; ++i) {
-      if (s[i] != key) d[i] = s[i];
-    }
+    keyed(source->Row(static_cast<int>(sy + row)) + sx, BackBuffer->Row(static_cast<int>(top + row)) + left, width,
+          key);
   }
 }

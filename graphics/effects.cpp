@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "graphics/blit.h"
 #include "graphics/display.h"
 #include "graphics/object_table.h"
+#include "graphics/pixel_rows.h"
 
 namespace {
 
@@ -106,13 +103,6 @@ int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, i
                        });
 }
 
-// Conversion of a double to int by truncation toward zero; a value out of
-// the int range gives the processor's "integer indefinite" 0x80000000.
-inline std::int32_t TruncToInt(double v) {
-  if (v > -2147483649.0 && v < 2147483648.0) return static_cast<std::int32_t>(v);
-  return INT32_MIN;
-}
-
 // One colour field of the back buffer's format.
 struct Field {
   int shift;
@@ -131,6 +121,9 @@ struct Fields {
           {BlueShift, static_cast<std::uint32_t>(BlueMax)}} {}
   // Tables are built for fields of up to 6 bits, the 16-bit formats.
   bool Small() const { return f[0].max < 64 && f[1].max < 64 && f[2].max < 64; }
+  FieldLayout Layout() const {
+    return {{f[0].shift, f[1].shift, f[2].shift}, {f[0].max, f[1].max, f[2].max}};
+  }
   bool Is(const PixelFormat& format) const {
     const std::uint32_t masks[3] = {format.redMask, format.greenMask, format.blueMask};
     for (int i = 0; i < 3; ++i)
@@ -159,6 +152,8 @@ int FieldBits(std::uint32_t max) {
 // Below this many pixels, filling the full two-field table costs more than
 // it saves.
 constexpr long kAlphaTableMinPixels = 6144;
+// The same for the byte tables of the vector rows, which are cheaper.
+constexpr long kRowTableMinPixels = 1024;
 
 long AreaPixels(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom) {
   (void)x, (void)y;
@@ -170,29 +165,9 @@ long AreaPixels(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBott
 
 int DrawObjectHalf(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom) {
   const std::uint16_t mask = static_cast<std::uint16_t>(HalfMask);
+  const HalfRowFn half = PixelRows().half;
   return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
-                       [mask](const std::uint16_t* s, std::uint16_t* d, long count) {
-                         long i = 0;
-#if defined(__SSE2__)
-                         // Eight pixels at a time; the same 16-bit sums, and
-                         // the destination kept where the source is 0.
-                         const __m128i m = _mm_set1_epi16(static_cast<short>(mask));
-                         const __m128i zero = _mm_setzero_si128();
-                         for (; i + 8 <= count; i += 8) {
-                           const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-                           const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-                           const __m128i sum = _mm_add_epi16(_mm_and_si128(_mm_srli_epi16(sp, 1), m),
-                                                             _mm_and_si128(_mm_srli_epi16(dp, 1), m));
-                           const __m128i keep = _mm_cmpeq_epi16(sp, zero);
-                           const __m128i out = _mm_or_si128(_mm_and_si128(keep, dp), _mm_andnot_si128(keep, sum));
-                           _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
-                         }
-#endif
-                         for (; i < count; ++i) {
-                           const std::uint16_t sp = s[i];
-                           if (sp != 0) d[i] = static_cast<std::uint16_t>(((sp >> 1) & mask) + ((d[i] >> 1) & mask));
-                         }
-                       });
+                       [=](const std::uint16_t* s, std::uint16_t* d, long count) { half(s, d, count, mask); });
 }
 
 int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcTop, int srcRight,
@@ -203,6 +178,13 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
   const double dw = weight, sw = alpha;
   const Fields fields;
 
+  const long pixels = AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom);
+  if (const AlphaRowFn alphaRow = PixelRows().alpha) {
+    AlphaMix mix;
+    PrepareAlphaMix(fields.Layout(), dw, sw, pixels >= kRowTableMinPixels, &mix);
+    return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                         [&](const std::uint16_t* s, std::uint16_t* d, long count) { alphaRow(s, d, count, mix); });
+  }
   if (!fields.Small()) {
     return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t d) {
       std::uint32_t out = 0;
@@ -211,7 +193,7 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
     });
   }
 
-  if (AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom) < kAlphaTableMinPixels) {
+  if (pixels < kAlphaTableMinPixels) {
     // The products of every field value with each weight, summed per pixel.
     double destTerm[3][64], sourceTerm[3][64];
     for (int i = 0; i < 3; ++i) {
@@ -266,6 +248,13 @@ int DrawObjectBright(int x, int y, float brightness, int object, int srcLeft, in
                      int srcBottom) {
   const double factor = brightness;
   const Fields fields;
+  if (const BrightRowFn brightRow = PixelRows().bright) {
+    BrightScale scale;
+    PrepareBrightScale(fields.Layout(), factor,
+                       AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom) >= kRowTableMinPixels, &scale);
+    return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
+                         [&](const std::uint16_t* s, std::uint16_t* d, long count) { brightRow(s, d, count, scale); });
+  }
   if (!fields.Small()) {
     return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t) {
       std::uint32_t out = 0;

@@ -1,17 +1,13 @@
 #include "graphics/surface.h"
 
+#include <bit>
+
 #include <new>
 
 namespace {
 
-int LowestBit(std::uint32_t mask) {
-  int shift = 0;
-  while (mask != 0 && (mask & 1u) == 0) {
-    mask >>= 1;
-    ++shift;
-  }
-  return shift;
-}
+// Zero bits below the lowest set bit of a colour mask; 0 for an empty mask.
+int LowestBit(std::uint32_t mask) { return mask ? std::countr_zero(mask) : 0; }
 
 int FieldWidth(std::uint32_t mask) {
   mask >>= LowestBit(mask);

@@ -58,10 +58,8 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   platform::ResourceData icon;
   if (!platform::FindResource(platform::kResourceIcon, "MAIN", &icon)) {
-    // A build without its generated assets still builds; the package then
-    // has no icon, which the install test reports.
-    std::fprintf(stderr, "kestravo-icon-export: warning: the program carries no MAIN icon\n");
-    return 0;
+    std::fprintf(stderr, "kestravo-icon-export: the program carries no MAIN icon\n");
+    return 1;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(icon.data, static_cast<int>(icon.size));
   SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;

@@ -27,6 +27,7 @@ kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"
 # The settings file was read at start-up; it must be written again.
 rm -f "$run/Set.giw"
 
+current_window || fail "the game has no window"
 case "$HOW" in
   windowclose)
     say "xdotool windowclose"

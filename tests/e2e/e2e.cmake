@@ -39,5 +39,5 @@ get_property(e2e_tests DIRECTORY PROPERTY TESTS)
 list(FILTER e2e_tests INCLUDE REGEX "^e2e\\.")
 # The play test times a shot against the game's clock: it runs alone, so
 # that a busy machine does not starve the game of its frames.
-set_tests_properties(${e2e_tests} PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77 LABELS e2e)
+set_tests_properties(${e2e_tests} PROPERTIES TIMEOUT 240 LABELS e2e)
 set_tests_properties(e2e.play PROPERTIES RUN_SERIAL TRUE)

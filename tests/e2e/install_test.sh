@@ -84,8 +84,8 @@ else
 fi
 start_game "$exe" "$E2E_WORK/run"
 wait_for_window 20
-check_window_covers_screen
 wait_for_screen "title" 40 "$REFS/title-dim.png" "$REFS/title-lit.png"
+check_window_covers_screen
 tap_key Escape
 wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "the installed game ended with status $GAME_STATUS"

@@ -3,9 +3,10 @@
 # everything started here. Sourced by the test scripts; they set E2E_CHECK,
 # E2E_HEADLESS and E2E_WORK first.
 #
-# No window manager runs on the X server: the game's window takes the focus
-# itself, and keys are sent with XTEST (xdotool key without --window), as a
-# real keyboard would send them.
+# No window manager runs on the X server, so nothing hands the focus over:
+# the test gives it to the game's window before each key, and sends the keys
+# with XTEST (xdotool keydown/keyup without --window), as a real keyboard
+# would send them.
 
 E2E_SCREEN_SIZE=${E2E_SCREEN_SIZE:-1024x768}
 XVFB_PID=
@@ -20,13 +21,6 @@ fail() {
   exit 1
 }
 
-# A part of the game that this check needs is not in the build: the test is
-# skipped (CTest's skip status), not passed.
-missing() {
-  say "SKIP: $*"
-  exit 77
-}
-
 # Everything this test started, by process id, whatever way it ends.
 cleanup() {
   local status=$?
@@ -34,8 +28,10 @@ cleanup() {
   [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null && kill -TERM "$XVFB_PID" 2>/dev/null
   [ -n "$WATCHDOG_PID" ] && kill -TERM "$WATCHDOG_PID" 2>/dev/null
   wait 2>/dev/null
-  if { [ "$status" -eq 0 ] || [ "$status" -eq 77 ]; } && [ -z "${E2E_FAILED:-}" ]; then
+  if [ "$status" -eq 0 ] && [ -z "${E2E_FAILED:-}" ]; then
+    # A pass keeps only the logs and the reference frames.
     rm -rf "$E2E_WORK/shots"
+    find "$E2E_WORK" \( -name '*.raw' -o -name '*.wav' -o -name '*.deb' \) -delete 2>/dev/null || true
   else
     say "screenshots and logs kept in $E2E_WORK"
   fi
@@ -49,14 +45,17 @@ e2e_begin() {
   mkdir -p "$E2E_WORK/shots"
   trap cleanup EXIT
   trap 'exit 130' INT TERM
-  trap 'say "FAIL: line $LINENO: $BASH_COMMAND"; E2E_FAILED=1' ERR
+  set -o errtrace
+  trap '[ -n "${E2E_FAILED:-}" ] || say "FAIL: line $LINENO: $BASH_COMMAND"; E2E_FAILED=1' ERR
 }
 
 # The game's pictures, sounds and music beside the program.
 need_assets() {
   local dir
   dir=$(dirname "$(readlink -f "$1")")
-  [ -d "$dir/Bmp" ] || missing "no generated assets beside $1 yet"
+  for assets in Bmp Wav Midi; do
+    [ -d "$dir/$assets" ] || fail "no $assets/ beside $1"
+  done
 }
 
 start_watchdog() {
@@ -97,16 +96,24 @@ start_game() {
   say "started $exe (pid $GAME_PID) in $dir"
 }
 
-# Waits until the game's window is mapped; sets GAME_WINDOW.
+# The game's visible window, looked up afresh: the display may replace the
+# window it first opened when it takes the screen.
+current_window() {
+  local id
+  id=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | tail -n 1 || true)
+  if [ -z "$id" ]; then
+    id=$(xdotool search --onlyvisible --name "^KESTRAVO$" 2>/dev/null | tail -n 1 || true)
+  fi
+  GAME_WINDOW=$id
+  [ -n "$id" ]
+}
+
+# Waits until the game's window is mapped.
 wait_for_window() {
   local deadline=$((SECONDS + ${1:-20}))
   while [ $SECONDS -lt $deadline ]; do
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
-    GAME_WINDOW=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1 || true)
-    if [ -z "$GAME_WINDOW" ]; then
-      GAME_WINDOW=$(xdotool search --onlyvisible --name "^KESTRAVO$" 2>/dev/null | head -n 1 || true)
-    fi
-    if [ -n "$GAME_WINDOW" ]; then
+    if current_window; then
       say "window $GAME_WINDOW is up"
       return 0
     fi
@@ -115,20 +122,31 @@ wait_for_window() {
   fail "no game window within ${1:-20} s"
 }
 
-# The window must cover the whole screen.
+# The window must cover the whole screen. Asked again for a few seconds: the
+# display may still be replacing the window it first opened.
 check_window_covers_screen() {
-  local screen geometry
+  local screen deadline=$((SECONDS + 10)) WIDTH= HEIGHT= X= Y= geometry
   screen=$(xdotool getdisplaygeometry)
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  geometry="$WIDTH $HEIGHT"
-  [ "$geometry" = "$screen" ] || fail "the window is ${WIDTH}x${HEIGHT} at ($X, $Y); the screen is ${screen/ /x}"
-  [ "$X" = 0 ] && [ "$Y" = 0 ] || fail "the window is at ($X, $Y), not at the screen's corner"
-  say "the window covers the ${screen/ /x} screen"
+  while :; do
+    if current_window && geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null); then
+      eval "$geometry"
+      if [ "$WIDTH $HEIGHT" = "$screen" ] && [ "$X" = 0 ] && [ "$Y" = 0 ]; then
+        say "the window covers the ${screen/ /x} screen"
+        return 0
+      fi
+    fi
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.2
+  done
+  fail "the window is ${WIDTH:-?}x${HEIGHT:-?} at (${X:-?}, ${Y:-?}); the screen is ${screen/ /x}"
 }
 
 # Sends a key with XTEST to whatever has the focus, held for a moment so that
 # a game that samples its keyboard once a frame sees it down.
 tap_key() {
+  # Without a window manager nothing hands the focus over: give it to the
+  # game's window, as clicking on it would.
+  current_window && xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
   xdotool keydown "$1" && sleep "${2:-0.15}" && xdotool keyup "$1"
 }
 
@@ -144,7 +162,8 @@ screenshot() {
 # wait_for_screen NAME TIMEOUT FRAME... : takes screenshots until one shows
 # one of the frames (scaled and centred, black around it). The index of the
 # frame that matched goes to WORK/matched. On time-out, keeps the last
-# screenshot as NAME-last.png with NAME-diff.png beside it and fails.
+# screenshot as NAME-last.png with NAME-diff.png beside it (and as LAST_SHOT)
+# and fails, or with SOFT=1 returns 1.
 wait_for_screen() {
   local name=$1 timeout=$2
   shift 2
@@ -166,9 +185,11 @@ wait_for_screen() {
     last=$SHOT
     sleep 0.1
   done
+  LAST_SHOT=$last
   if [ -n "$last" ]; then
     "$E2E_CHECK" match "$last" "$@" --png "$E2E_WORK/$slug-last.png" --diff "$E2E_WORK/$slug-diff.png" || true
   fi
+  [ "${SOFT:-}" = 1 ] && return 1
   fail "the $name did not appear within $timeout s (last screen: $E2E_WORK/$slug-last.png)"
 }
 
@@ -201,12 +222,11 @@ check_saved() {
 
 # trace_pass FILE WHAT: the first pass whose frame shows WHAT, from a trace of
 # the headless runner. A pass draws the state that the previous pass left
-# (the record before it), so each test looks at the previous record.
+# (the record before it), so each condition looks at the previous record.
 #   logo-hold      the logo at full brightness
 #   title-dim      the title with the start picture half-translucent
 #   title-lit      the title with the start picture opaque
 #   wait-start     the gallery waiting for the press that raises the gun
-#   shooting       the shooting phase
 #   tally-N        the tally with N targets' points shown
 trace_pass() {
   awk -v what="$2" '
@@ -222,7 +242,6 @@ trace_pass() {
         if (what == "title-dim" && scene == 1 && ts == 0 && sv == 0) found = 1
         if (what == "title-lit" && scene == 1 && ts == 0 && sv == 1) found = 1
         if (what == "wait-start" && scene == 2 && gs == 2) found = 1
-        if (what == "shooting" && scene == 2 && gs == 5) found = 1
         if (what ~ /^tally-/ && scene == 2 && gs == 7 && rc == substr(what, 7) + 0) found = 1
         if (found) { print pass; exit }
       }

@@ -7,6 +7,16 @@
 # raises the gun ten seconds later, Z fires two and a half seconds after that,
 # and the run ends when the round's tally is over.
 
+# keep_frame DIR PASS OUT: the headless frame of PASS, which must show a
+# picture: a blank reference would match a blank screen.
+keep_frame() {
+  local frame
+  frame="$1/pass-$(printf %06d "$2").png"
+  [ -f "$frame" ] || fail "the headless runner wrote no frame for pass $2"
+  "$E2E_CHECK" picture "$frame" >/dev/null || fail "the headless frame of pass $2 is blank ($frame)"
+  cp "$frame" "$3"
+}
+
 # title_references DIR: DIR/logo.png, DIR/title-dim.png, DIR/title-lit.png
 # and DIR/title-pass (the pass from which the title waits for a press).
 title_references() {
@@ -18,17 +28,14 @@ title_references() {
   logo=$(trace_pass "$trace" logo-hold)
   dim=$(trace_pass "$trace" title-dim)
   lit=$(trace_pass "$trace" title-lit)
-  if ! grep -q '"scene":1,' "$trace"; then
-    missing "this build has no title scene yet"
-  fi
   if [ -z "$logo" ] || [ -z "$dim" ] || [ -z "$lit" ]; then
     fail "the headless game shows no logo and title within 1500 passes (trace: $trace)"
   fi
   printf 'at 1500 end\nframe %s\nframe %s\nframe %s\n' "$logo" "$dim" "$lit" >"$dir/frames.script"
   run_headless "$dir/frames" "$dir/frames.script" --frames .
-  cp "$dir/frames/pass-$(printf %06d "$logo").png" "$dir/logo.png"
-  cp "$dir/frames/pass-$(printf %06d "$dim").png" "$dir/title-dim.png"
-  cp "$dir/frames/pass-$(printf %06d "$lit").png" "$dir/title-lit.png"
+  keep_frame "$dir/frames" "$logo" "$dir/logo.png"
+  keep_frame "$dir/frames" "$dim" "$dir/title-dim.png"
+  keep_frame "$dir/frames" "$lit" "$dir/title-lit.png"
   printf '%s\n' "$dim" >"$dir/title-pass"
 }
 
@@ -70,7 +77,7 @@ game_references() {
   # shellcheck disable=SC2086
   game_script 1 yes "$WAIT_START_PASS" >"$REFS/wait.script"
   run_headless "$REFS/wait" "$REFS/wait.script" --frames .
-  cp "$REFS/wait/pass-$(printf %06d "$WAIT_START_PASS").png" "$REFS/wait-start.png"
+  keep_frame "$REFS/wait" "$WAIT_START_PASS" "$REFS/wait-start.png"
 }
 
 # tally_references SEED: $REFS/tally-SEED-N.png for N = 0..5, the tally of a
@@ -83,7 +90,7 @@ tally_references() {
   game_script "$seed" yes $TALLY_PASSES >"$REFS/tally-$seed.script"
   run_headless "$REFS/tally-$seed" "$REFS/tally-$seed.script" --frames .
   for pass in $TALLY_PASSES; do
-    cp "$REFS/tally-$seed/pass-$(printf %06d "$pass").png" "$REFS/tally-$seed-$n.png"
+    keep_frame "$REFS/tally-$seed" "$pass" "$REFS/tally-$seed-$n.png"
     n=$((n + 1))
   done
   rm -rf "$REFS/tally-$seed"

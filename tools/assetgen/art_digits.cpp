@@ -66,11 +66,10 @@ namespace {
 // or a dark socket.
 void DrawBulb(Canvas& c, int x, int y, bool lit) {
   if (lit) {
-    c.Grid(x, y, {".yo.", "wyyo", "yyoo", ".oo."},
+    c.Grid(x, y, {".yy.", "ywyy", "yyyo", ".oo."},
            {{'w', pal::kWhite}, {'y', pal::kYellow}, {'o', pal::kOrange}});
   } else {
-    c.Grid(x, y, {".mm.", "mwmm", "mmmm", ".mm."}, {{'m', pal::kMaroon}, {'w', pal::kWine}});
-    c.Set(x + 1, y + 1, Mix(pal::kMaroon, pal::kRed, 0.35));
+    c.Grid(x, y, {".mm.", "mwmm", "mmmm", ".mm."}, {{'m', pal::kWine}, {'w', pal::kMaroon}});
   }
 }
 

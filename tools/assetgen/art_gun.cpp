@@ -18,7 +18,7 @@ enum Material { kWood, kMetal, kBrassParts, kMaterials };
 const std::vector<Ramp>& Materials() {
   static const std::vector<Ramp> ramps = {
       {pal::kUmber, pal::kBrown, pal::kTan, pal::kSand},
-      {pal::kIron, pal::kSteel, pal::kSilver, pal::kPearl},
+      {pal::kNight, pal::kIron, pal::kSteel, Mix(pal::kSteel, pal::kSilver, 0.5), pal::kSilver},
       {pal::kBrassDark, pal::kBrass, pal::kGold, pal::kYellow},
   };
   return ramps;
@@ -36,18 +36,18 @@ const Mesh& Rifle() {
     m.Blade(0, 0.006, {{0.026, -0.06}, {0.042, -0.05}, {0.042, -0.03}, {0.026, -0.02}}, kMetal);  // rear sight
     m.TaperedBox(-0.10, -0.06, {0.034, -0.005, 0.012}, {0.034, -0.005, 0.012}, kMetal);       // bolt handle
     m.Cylinder(0.036, 0.003, -0.10, -0.06, 0.009, 0.009, 6, kBrassParts);                      // bolt knob
-    m.Cylinder(0, 0.012, 0.0, 0.70, 0.0135, 0.0115, 10, kMetal);                               // barrel
+    m.Cylinder(0, 0.014, 0.0, 0.70, 0.017, 0.0145, 10, kMetal);                                // barrel
     m.TaperedBox(0.0, 0.44, {0.023, -0.040, 0.006}, {0.018, -0.024, 0.006}, kWood);           // forestock
     m.TaperedBox(0.14, 0.16, {0.025, -0.043, 0.028}, {0.025, -0.042, 0.028}, kBrassParts);    // bands
     m.TaperedBox(0.40, 0.42, {0.021, -0.028, 0.026}, {0.021, -0.027, 0.026}, kBrassParts);
-    m.Cylinder(0, 0.012, 0.68, 0.71, 0.016, 0.016, 10, kBrassParts);                           // muzzle
-    m.Blade(0, 0.003, {{0.024, 0.665}, {0.038, 0.67}, {0.038, 0.685}, {0.024, 0.685}}, kBrassParts);  // front sight
+    m.Cylinder(0, 0.014, 0.68, 0.71, 0.020, 0.020, 10, kBrassParts);                           // muzzle
+    m.Blade(0, 0.004, {{0.028, 0.655}, {0.044, 0.66}, {0.044, 0.675}, {0.028, 0.675}}, kBrassParts);  // front sight
     return m;
   }();
   return mesh;
 }
 
-constexpr Vec3 kMuzzle{0, 0.012, 0.72};
+constexpr Vec3 kMuzzle{0, 0.014, 0.72};
 
 Camera GunCamera() {
   Camera cam;
@@ -72,16 +72,14 @@ Pose Aim(Vec3 at, double aimX, double aimY, double roll) {
 }
 
 // The raised, aimed rifle, and how it moves from there.
-constexpr Vec3 kReady{-0.19, -0.16, 0.46};
-constexpr double kReadyAimX = 150, kReadyAimY = 52, kReadyRoll = -0.10;
+constexpr Vec3 kReady{-0.20, -0.205, 0.58};
+constexpr double kReadyAimX = 152, kReadyAimY = 60, kReadyRoll = -0.10;
 
 Canvas Render(const Pose& pose) {
   Canvas c = RenderMesh(Rifle(), pose, Materials(), GunCamera(), layout::kGunWidth, layout::kGunHeight);
   c.Outline(pal::kNight, false);
   return c;
 }
-
-double Smooth(double t) { return t * t * (3 - 2 * t); }
 
 // A burst of light at the muzzle, pointing along the barrel.
 void MuzzleFlash(Canvas& c, Point at, Point dir, double size) {
@@ -107,12 +105,25 @@ void MuzzleFlash(Canvas& c, Point at, Point dir, double size) {
   c.Disk(at.x + dir.x * size * 0.12, at.y + dir.y * size * 0.12, size * 0.14, pal::kWhite);
 }
 
-// A puff of smoke drifting up from the muzzle.
-void Smoke(Canvas& c, Point at, double radius, double fade) {
-  Rgb colour = fade > 0.5 ? pal::kSilver : pal::kSteel;
-  c.Disk(at.x, at.y, radius, colour);
-  c.Disk(at.x + radius * 0.6, at.y - radius * 0.5, radius * 0.7, colour);
-  c.Disk(at.x - radius * 0.2, at.y - radius * 0.3, radius * 0.55, fade > 0.5 ? pal::kPearl : pal::kSilver);
+// A puff of smoke drifting up from the muzzle, thinning as it spreads: the
+// puff is a few overlapping blobs, dithered more sparsely as it fades.
+void Smoke(Canvas& c, Point at, double radius, double density) {
+  const Point blobs[] = {{0, 0}, {0.55, -0.45}, {-0.45, -0.35}, {0.1, -0.85}};
+  const double sizes[] = {1.0, 0.75, 0.65, 0.55};
+  for (int y = static_cast<int>(at.y - 2 * radius); y <= static_cast<int>(at.y + radius); ++y)
+    for (int x = static_cast<int>(at.x - 2 * radius); x <= static_cast<int>(at.x + 2 * radius); ++x) {
+      double best = 0;
+      for (int i = 0; i < 4; ++i) {
+        double dx = (x + 0.5 - (at.x + blobs[i].x * radius)) / (sizes[i] * radius);
+        double dy = (y + 0.5 - (at.y + blobs[i].y * radius)) / (sizes[i] * radius);
+        best = std::max(best, 1 - std::sqrt(dx * dx + dy * dy));
+      }
+      if (best <= 0) continue;
+      // Denser in the middle of each blob, sparser at the edges.
+      double cover = std::min(1.0, best * 2.5) * density;
+      if (!DitherOn(cover, x, y)) continue;
+      c.Set(x, y, best > 0.45 ? pal::kPearl : (best > 0.2 ? pal::kSilver : pal::kSteel));
+    }
 }
 
 }  // namespace
@@ -120,12 +131,14 @@ void Smoke(Canvas& c, Point at, double radius, double fade) {
 std::vector<Canvas> DrawGunRaise() {
   std::vector<Canvas> frames;
   for (int k = 0; k <= 10; ++k) {
-    double e = Smooth(k / 10.0);
-    // From well below the screen, muzzle dipped and canted, up to the aim.
-    Vec3 at = kReady + Vec3{-0.05, -0.34, -0.02} * (1 - e);
-    double aimY = kReadyAimY + 420 * (1 - e);
-    double aimX = kReadyAimX - 40 * (1 - e);
-    double roll = kReadyRoll - 0.45 * (1 - e);
+    // From below the screen, muzzle dipped and canted, up to the aim,
+    // slowing as it settles.
+    double t = k / 10.0;
+    double e = 1 - (1 - t) * (1 - t);
+    Vec3 at = kReady + Vec3{-0.04, -0.26, -0.02} * (1 - e);
+    double aimY = kReadyAimY + 150 * (1 - e);
+    double aimX = kReadyAimX - 30 * (1 - e);
+    double roll = kReadyRoll - 0.40 * (1 - e);
     frames.push_back(Render(Aim(at, aimX, aimY, roll)));
   }
   return frames;
@@ -148,9 +161,9 @@ std::vector<Canvas> DrawGunFiring() {
     dir = {dir.x / len, dir.y / len};
     if (k == 0) MuzzleFlash(c, m, dir, 26);
     if (k == 1) MuzzleFlash(c, m, dir, 15);
-    if (k >= 2 && k <= 5) {
-      double t = (k - 2) / 3.0;
-      Smoke(c, {m.x + dir.x * (5 + 6 * t), m.y + dir.y * (5 + 6 * t) - 6 * t}, 3.5 + 2 * t, 1 - t);
+    if (k >= 1 && k <= 6) {
+      double t = (k - 1) / 5.0;
+      Smoke(c, {m.x + dir.x * (4 + 8 * t) + 2 * t, m.y + dir.y * (4 + 8 * t) - 8 * t}, 2.5 + 3.5 * t, 1.0 - 0.8 * t);
     }
     frames.push_back(c);
   }

@@ -82,49 +82,60 @@ Canvas DrawTitleLettering() {
 namespace {
 
 // The right half of the emblem in a 100 x 64 box, centre line at x = 50:
-// a kestrel hovering, wings spread, tail fanned.
+// a kestrel hovering face on, wings spread and raised, tail fanned.
 void EmblemHalf(Canvas& c, double s) {
   auto P = [s](double x, double y) { return Point{x * s, y * s}; };
   auto poly = [&](std::vector<Point> pts, Rgb colour) {
     for (Point& p : pts) p = P(p.x, p.y);
     c.Polygon(pts, colour);
   };
-  // Wing: dark flight feathers outside, chestnut coverts inside.
-  poly({{52, 22}, {66, 15}, {80, 10}, {98, 7}, {93, 12}, {94, 14}, {87, 17}, {88, 19}, {80, 22}, {80, 24}, {72, 27},
-        {71, 29}, {62, 32}, {56, 34}},
-       pal::kUmber);
-  poly({{52, 22}, {64, 16}, {76, 13}, {82, 13}, {78, 18}, {70, 23}, {62, 28}, {55, 31}}, pal::kTan);
-  poly({{53, 22}, {62, 18}, {70, 16}, {64, 21}, {56, 25}}, pal::kSand);
-  // Spots on the coverts.
-  for (Point p : {Point{60, 22}, Point{66, 20}, Point{72, 17}, Point{64, 25}, Point{58, 27}}) {
-    Point q = P(p.x, p.y);
-    c.Disk(q.x, q.y, 0.9 * s, pal::kBrown);
-  }
-  // Tail: grey with a black band and a pale tip.
-  poly({{50, 36}, {54, 36}, {58, 56}, {50, 58}}, pal::kSilver);
-  poly({{50, 52}, {57, 51}, {58, 55}, {50, 56}}, pal::kIron);
-  poly({{50, 56}, {58, 55}, {58, 57}, {50, 59}}, pal::kPearl);
-  // Body: buff breast with dark streaks.
+  auto disk = [&](double x, double y, double r, Rgb colour) {
+    Point q = P(x, y);
+    c.Disk(q.x, q.y, r * s, colour);
+  };
+  // Tail, behind the body: grey, fanned, a black band near the end and a
+  // pale tip.
+  poly({{50, 36}, {53, 36}, {58, 47}, {62, 53}, {57, 57}, {50, 58}}, pal::kSilver);
+  poly({{50, 36}, {51, 36}, {52.5, 57.6}, {50, 58}}, pal::kPearl);
+  poly({{50, 50.5}, {59.4, 49.5}, {61.2, 52}, {50, 54.2}}, pal::kIron);
+  poly({{50, 54.2}, {61.2, 52}, {62, 53}, {57, 57}, {50, 58}}, pal::kCream);
+  // Wing: chestnut coverts, a dark trailing band, near-black flight
+  // feathers at the tip with a serrated edge.
+  const std::vector<Point> wing = {{54, 24}, {62, 19}, {70, 14}, {79, 10}, {99, 3}, {95, 8},  {96, 10},
+                                   {91, 12}, {92, 14}, {86, 16}, {87, 18}, {80, 21}, {80, 23}, {73, 27},
+                                   {73, 29}, {66, 32}, {65, 34}, {58, 37}};
+  poly(wing, pal::kBrown);
+  // Feather lines across the flight feathers.
+  for (auto [a, b] : {std::pair{Point{95, 8}, Point{82, 12}}, {Point{91, 12}, Point{80, 15}}, {Point{86, 16}, Point{77, 18}},
+                      {Point{80, 21}, Point{72, 22}}, {Point{73, 27}, Point{66, 27}}})
+    c.Stroke(P(a.x, a.y), P(b.x, b.y), 0.8 * s, pal::kUmber);
+  poly({{54, 24}, {62, 19}, {70, 14}, {79, 10}, {82, 11}, {78, 18}, {70, 24}, {62, 29}, {56, 32}}, pal::kUmber);
+  poly({{54, 24}, {62, 19}, {70, 14}, {79, 10}, {80, 11}, {74, 16}, {66, 22}, {58, 27}}, pal::kTan);
+  poly({{54, 23}, {62, 18.5}, {70, 13.5}, {79, 9.5}, {79, 11}, {70, 15.5}, {62, 20.5}, {55, 25}}, pal::kSand);
+  for (Point p : {Point{60, 23.5}, Point{65, 21}, Point{70, 18}, Point{74.5, 15}, Point{63, 25.5}, Point{68, 22.5}})
+    disk(p.x, p.y, 0.95, pal::kUmber);
+  // Body: buff breast streaked with brown, paler down the middle.
   {
     Point q = P(50, 30);
-    c.Ellipse(q.x, q.y, 7 * s, 10 * s, pal::kSand);
-    c.Ellipse(q.x - 1 * s, q.y + 1 * s, 5.5 * s, 8 * s, pal::kCream);
-    for (Point p : {Point{52, 28}, Point{54, 32}, Point{52, 35}}) {
-      Point d = P(p.x, p.y);
-      c.Disk(d.x, d.y, 0.7 * s, pal::kBrown);
-    }
+    c.Ellipse(q.x, q.y, 8 * s, 11.5 * s, pal::kTan);
+    c.Ellipse(q.x - 0.5 * s, q.y + 0.5 * s, 6.5 * s, 10.5 * s, pal::kSand);
+    c.Ellipse(q.x - 1.5 * s, q.y + 2 * s, 3 * s, 6 * s, Mix(pal::kSand, pal::kCream, 0.5));
+    for (Point p : {Point{53, 25}, Point{55.5, 28}, Point{52.5, 30}, Point{55, 33}, Point{52, 35.5}})
+      disk(p.x, p.y, 0.8, pal::kBrown);
   }
-  // Head: blue-grey crown, pale cheek, dark moustache, hooked beak.
+  // Head: slate-grey crown, pale face, dark eye in a yellow ring, the
+  // kestrel's black moustache below it.
+  disk(50, 14, 7.6, pal::kSteel);
+  disk(49.5, 13.2, 7.0, pal::kSilver);
   {
-    Point q = P(50, 16);
-    c.Disk(q.x, q.y, 6 * s, pal::kSilver);
-    c.Ellipse(q.x + 2.2 * s, q.y + 1.8 * s, 3.2 * s, 3.0 * s, pal::kCream);
-    Point m0 = P(52.6, 16.6), m1 = P(53.4, 21);
-    c.Stroke(m0, m1, 1.3 * s, pal::kIron);
-    Point e = P(52.4, 14.6);
-    c.Disk(e.x, e.y, 1.35 * s, pal::kGold);
-    c.Disk(e.x, e.y, 0.8 * s, pal::kBlack);
+    Point q = P(50, 17.5);
+    c.Ellipse(q.x, q.y, 6.6 * s, 5.0 * s, pal::kCream);
   }
+  c.Stroke(P(53.6, 15.5), P(54.2, 20.0), 1.7 * s, pal::kIron);
+  disk(53.2, 13.4, 2.3, pal::kGold);
+  disk(53.2, 13.4, 1.55, pal::kBlack);
+  Point glint = P(53.6, 12.9);
+  c.Set(static_cast<int>(glint.x), static_cast<int>(glint.y), pal::kWhite);
 }
 
 }  // namespace
@@ -139,10 +150,12 @@ Canvas DrawEmblem(int size) {
   Canvas mirrored = right.Mirrored();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w / 2; ++x) both.Set(x, y, mirrored.Get(x, y));
-  // Beak, in the middle.
-  Point b = {50 * s, 19 * s};
-  both.Polygon({{b.x - 1.6 * s, b.y - 1.5 * s}, {b.x + 1.6 * s, b.y - 1.5 * s}, {b.x, b.y + 2.2 * s}}, pal::kGold);
-  both.Set(static_cast<int>(b.x), static_cast<int>(b.y + 1.5 * s), pal::kIron);
+  // Beak, in the middle: yellow cere, grey hook.
+  Point b = {50 * s, 16.8 * s};
+  both.Polygon({{b.x - 1.8 * s, b.y - 1.2 * s}, {b.x + 1.8 * s, b.y - 1.2 * s}, {b.x + 1.2 * s, b.y + 0.6 * s},
+                {b.x - 1.2 * s, b.y + 0.6 * s}},
+               pal::kGold);
+  both.Polygon({{b.x - 1.3 * s, b.y + 0.4 * s}, {b.x + 1.3 * s, b.y + 0.4 * s}, {b.x, b.y + 3.2 * s}}, pal::kSteel);
   both.Outline(pal::kBlack, true);
   return both;
 }

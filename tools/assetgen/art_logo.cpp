@@ -33,6 +33,13 @@ Canvas DrawLogo() {
   DrawText(c, (w - TextWidth(line, false, 2)) / 2, 134, line, pal::kSky, false, 2);
   // Black is the transparent value of the fade; the outline of the letters
   // stays black as well and so melts into the screen.
+  //
+  // The fade draws the logo at a brightness that can end a little above
+  // 1.0 (several fade steps in one slow pass), and a colour field pushed
+  // past its top spills into its neighbour. Painted a shade below full
+  // scale, no field can reach the top below a brightness of about 1.06.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) c.Set(x, y, Shade(c.Get(x, y), 0.95));
   return c;
 }
 

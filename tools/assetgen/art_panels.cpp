@@ -74,7 +74,7 @@ Canvas DrawScorePanel() {
     c.Grid(side, 5, {"..y..", "..y..", "yyyyy", ".yyy.", ".y.y.", "....."},
            {{'y', pal::kGold}});
   }
-  Well(c, 6, 15, 94, 39);
+  Well(c, 6, 15, 94, 40);
   return c;
 }
 

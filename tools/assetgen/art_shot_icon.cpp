@@ -1,37 +1,32 @@
-// The shot icon: a little kestrel on a twig, one per shot left. Six of them
-// sit side by side 15 pixels apart, so the twigs join into one branch.
+// The shot icon: the emblem's kestrel in miniature, one per shot left.
 #include "art.h"
 #include "palette.h"
 
 namespace assetgen {
 
 Canvas DrawShotIcon() {
-  Canvas c(14, 12);
+  Canvas c(13, 11);
   c.Grid(0, 0,
          {
-             ".....ggg......",
-             "....gggeg.....",
-             "...ygwkgg.....",
-             "....wkrrrr....",
-             "....wkrdrrr...",
-             "....wwrrdrrr..",
-             ".....wrrrdrr..",
-             ".....wwrrrggg.",
-             "......ww..ggg.",
-             "......t....gg.",
-             "bbbbbbttbbbbbb",
-             "..n.......n...",
+             "d...........d",
+             "dd..sssss..dd",
+             ".dd.skwks.dd.",
+             ".ttd.wyw.dtt.",
+             "..tttcccttt..",
+             "...ttccctt...",
+             ".....ccc.....",
+             ".....sss.....",
+             "....sssss....",
+             "....kkkkk....",
+             ".....www.....",
          },
-         {{'g', pal::kSilver},
-          {'e', pal::kBlack},
-          {'y', pal::kGold},
+         {{'d', pal::kBrown},
+          {'t', pal::kTan},
+          {'s', pal::kSilver},
           {'w', pal::kCream},
           {'k', pal::kIron},
-          {'r', pal::kTan},
-          {'d', pal::kUmber},
-          {'t', pal::kYellow},
-          {'b', pal::kBrown},
-          {'n', pal::kLeaf}});
+          {'y', pal::kGold},
+          {'c', pal::kSand}});
   return c;
 }
 

@@ -10,25 +10,19 @@ namespace assetgen {
 Canvas DrawCursor() {
   const int size = 15, mid = 7;
   Canvas c(size, size);
-  // Ring.
+  // A thin ring with ticks outside it and inside it on the four axes, the
+  // middle left open around a red dot.
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       double r = std::hypot(x - mid, y - mid);
-      if (r >= 4.6 && r < 5.6) c.Set(x, y, pal::kWhite);
+      if (r >= 4.5 && r < 5.5) c.Set(x, y, pal::kWhite);
     }
-  // Four ticks reaching in from the edges, leaving the centre open.
-  for (int i = 1; i <= 4; ++i) {
-    c.Set(mid, i, pal::kWhite);
-    c.Set(mid, size - 1 - i, pal::kWhite);
-    c.Set(i, mid, pal::kWhite);
-    c.Set(size - 1 - i, mid, pal::kWhite);
+  for (int d : {1, 2, 3, 11, 12, 13}) {
+    c.Set(mid, d, pal::kWhite);
+    c.Set(d, mid, pal::kWhite);
   }
   c.Set(mid, mid, pal::kScarlet);
-  c.Outline(pal::kNight, true);
-  // The outline of the centre dot should not close the gap around it.
-  for (int y = mid - 1; y <= mid + 1; ++y)
-    for (int x = mid - 1; x <= mid + 1; ++x)
-      if (x != mid || y != mid) c.Set(x, y, kKey);
+  c.Outline(pal::kNight, false);
   return c;
 }
 

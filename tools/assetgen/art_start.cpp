@@ -11,20 +11,33 @@ namespace assetgen {
 
 Rgb StartBandColour() { return Snap565(32, 8, 48); }
 
+// "PRESS [Z] TO START", the Z on a little key cap, so a player at the
+// keyboard knows which key starts the game.
 Canvas DrawStartPrompt() {
   using namespace layout;
   Canvas c(kStartWidth, kStartHeight, StartBandColour());
-  const char* text = "PRESS START";
-  int x = (kStartWidth - TextWidth(text, true)) / 2;
-  int y = (kStartHeight - kFontHeight) / 2;
-  DrawText(c, x + 1, y + 1, text, pal::kWine, true);
-  DrawText(c, x, y, text, pal::kYellow, true);
-  // Warm lower half of the letters.
-  for (int j = y + 4; j < y + kFontHeight; ++j)
-    for (int i = 0; i < kStartWidth; ++i)
-      if (c.Get(i, j) == pal::kYellow) c.Set(i, j, pal::kGold);
-  // Small bulbs either side.
-  for (int side : {3, kStartWidth - 6}) c.Grid(side, 5, {".o.", "oyo", ".o."}, {{'o', pal::kOrange}, {'y', pal::kCream}});
+  const char* before = "PRESS";
+  const char* after = "TO START";
+  const int cap = 11, gap = 4;
+  const int width = TextWidth(before, false) + gap + cap + gap + TextWidth(after, false);
+  int x = (kStartWidth - width) / 2;
+  const int y = (kStartHeight - kFontHeight) / 2;
+  auto words = [&](int at, const char* text) {
+    DrawText(c, at + 1, y + 1, text, pal::kWine, false);
+    DrawText(c, at, y, text, pal::kYellow, false);
+    for (int j = y + 4; j < y + kFontHeight; ++j)
+      for (int i = at; i < at + TextWidth(text, false); ++i)
+        if (c.Get(i, j) == pal::kYellow) c.Set(i, j, pal::kGold);
+  };
+  words(x, before);
+  x += TextWidth(before, false) + gap;
+  // The key cap: a light key with a darker front edge, the letter in it.
+  c.FillRect(x, y - 3, cap, kFontHeight + 6, pal::kUmber);
+  c.FillRect(x + 1, y - 2, cap - 2, kFontHeight + 3, pal::kCream);
+  c.FillRect(x + 1, y + kFontHeight + 1, cap - 2, 1, pal::kSand);
+  DrawText(c, x + 3, y - 1, "Z", pal::kMaroon, false);
+  x += cap + gap;
+  words(x, after);
   return c;
 }
 

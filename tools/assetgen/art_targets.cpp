@@ -60,14 +60,20 @@ Canvas DrawTargetFrame(int frame) {
           continue;
         }
       }
-      // The edge of the board, showing on the right while it turns.
-      double halfHeight = std::sqrt(std::max(0.0, outer * outer - dy * dy));
+      // The edge of the board, showing on the right while it turns; edge-on
+      // it is all there is, a slat three pixels wide.
       if (std::abs(dy) >= outer) continue;
-      double faceRight = facing * halfHeight;
-      double from = facing > 0.02 ? faceRight : -kThickness / 2;
-      double to = facing > 0.02 ? faceRight + edge : kThickness / 2;
-      double px = dx;  // pixel centre relative to the axis
-      if (px >= from - 0.5 && px < to + 0.5 - 1e-9 && (facing > 0.02 || std::abs(px) <= 1)) {
+      double halfHeight = std::sqrt(outer * outer - dy * dy);
+      double from, to;
+      if (facing > 0.02) {
+        if (edge < 0.5) continue;
+        from = facing * halfHeight;
+        to = from + edge;
+      } else {
+        from = -kThickness / 2;
+        to = kThickness / 2;
+      }
+      if (dx + 0.5 > from && dx + 0.5 <= to + 0.5) {
         bool lit = dy < -outer * 0.4;
         c.Set(x, y, std::abs(dy) > outer - 1.5 ? pal::kUmber : (lit ? pal::kSand : pal::kTan));
       }

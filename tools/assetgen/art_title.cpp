@@ -139,7 +139,7 @@ void BigTop(Canvas& c) {
 }
 
 void Carousel(Canvas& c) {
-  const double cx = 160, top = 110;
+  const double cx = 160, top = 118;
   const int roofY = 140, floorY = 190;
   // Poles with horses between the roof and the floor (mostly behind the sign).
   for (int i = 0; i < 5; ++i) {
@@ -212,17 +212,18 @@ void StartSign(Canvas& c) {
   for (int i = x + 2; i < x + w - 2; ++i) c.Set(i, y + 1, pal::kGold);
 }
 
+// The keys along the bottom: key names in gold, what they do in silver.
 void Controls(Canvas& c) {
-  const char* text = "<> AIM    SHIFT FAST    Z FIRE";
-  DrawText(c, (kW - TextWidth(text, false)) / 2, 226, text, pal::kSilver, false);
-  // Make the key names stand out.
-  const char* keys = "<>         SHIFT          Z     ";
-  int x = (kW - TextWidth(text, false)) / 2;
-  for (int i = 0; keys[i]; ++i) {
-    if (keys[i] != ' ' && text[i] != ' ') {
-      std::string ch(1, text[i]);
-      DrawText(c, x + i * 6, 226, ch, pal::kGold, false);
-    }
+  const std::pair<const char*, const char*> items[] = {{"< >", "AIM"}, {"SHIFT", "FAST"}, {"Z", "FIRE"}};
+  const int gap = 18;
+  int width = -gap;
+  for (auto [key, action] : items) width += TextWidth(key, false) + 6 + TextWidth(action, false) + gap;
+  int x = (kW - width) / 2;
+  for (auto [key, action] : items) {
+    DrawShadowText(c, x, 226, key, pal::kGold, pal::kBlack, false);
+    x += TextWidth(key, false) + 6;
+    DrawShadowText(c, x, 226, action, pal::kSilver, pal::kBlack, false);
+    x += TextWidth(action, false) + gap;
   }
 }
 
@@ -233,16 +234,16 @@ Canvas DrawTitle() {
   Sky(c);
   FerrisWheel(c);
   BigTop(c);
-  BulbString(c, {66, 82}, {160, 100}, 14, 15, 0);
-  BulbString(c, {160, 100}, {262, 108}, 14, 15, 3);
+  BulbString(c, {66, 82}, {160, 108}, 12, 15, 0);
+  BulbString(c, {160, 108}, {262, 108}, 12, 15, 3);
   Carousel(c);
   Ground(c);
-  Canvas bird = DrawEmblem(92);
-  c.Paste(bird, (kW - bird.Width()) / 2, 6);
+  Canvas bird = DrawEmblem(86);
+  c.Paste(bird, (kW - bird.Width()) / 2, 4);
   Canvas word = DrawTitleLettering();
-  c.Paste(word, (kW - word.Width()) / 2, 62);
+  c.Paste(word, (kW - word.Width()) / 2, 58);
   const char* line = "SHOOTING GALLERY";
-  DrawShadowText(c, (kW - TextWidth(line, false, 2)) / 2, 100, line, pal::kCyan, pal::kNavy, false, 2);
+  DrawShadowText(c, (kW - TextWidth(line, false, 2)) / 2, 97, line, pal::kCyan, pal::kNavy, false, 2);
   HighScorePlate(c);
   StartSign(c);
   Controls(c);

@@ -15,11 +15,12 @@ Rgb Shade(Rgb c, double factor) {
   return Snap565(scale(c.r), scale(c.g), scale(c.b));
 }
 
-Rgb Dither(Rgb a, Rgb b, double t, int x, int y) {
+bool DitherOn(double t, int x, int y) {
   static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-  double threshold = (bayer[y & 3][x & 3] + 0.5) / 16.0;
-  return t > threshold ? b : a;
+  return t > (bayer[y & 3][x & 3] + 0.5) / 16.0;
 }
+
+Rgb Dither(Rgb a, Rgb b, double t, int x, int y) { return DitherOn(t, x, y) ? b : a; }
 
 Canvas::Canvas(int width, int height, Rgb fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}

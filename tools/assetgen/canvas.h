@@ -41,6 +41,8 @@ Rgb Shade(Rgb c, double factor);
 // Picks a or b for pixel (x, y) so that an area shows b with weight t
 // (a 4 x 4 ordered dither: the pattern the eye averages into a blend).
 Rgb Dither(Rgb a, Rgb b, double t, int x, int y);
+// The same choice as a flag: true where the pattern shows b.
+bool DitherOn(double t, int x, int y);
 
 struct Point {
   double x = 0, y = 0;

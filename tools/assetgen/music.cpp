@@ -23,7 +23,7 @@ constexpr int kBar = 3 * kBeat;
 constexpr double kTempo = 168;  // quarter notes a minute
 
 // General MIDI programs (numbered from 0) and channels.
-constexpr int kCalliope = 82, kTrombone = 57, kAccordion = 21, kTuba = 58;
+constexpr int kPiccolo = 72, kTrombone = 57, kAccordion = 21, kTuba = 58;
 constexpr int kMelodyChannel = 0, kCounterChannel = 1, kChordChannel = 2, kBassChannel = 3, kDrumChannel = 9;
 constexpr int kKick = 36, kSnare = 38, kClosedHat = 42, kCrash = 49, kTriangle = 81;
 
@@ -202,14 +202,17 @@ void PlayLine(MidiTrack& track, int channel, const std::vector<NoteEvent>& notes
 
 Bytes MakeGalleryWaltz() {
   MidiTrack conductor("Gallery Waltz");
-  MidiTrack melody("Calliope"), counter("Trombone"), chords("Accordion"), bass("Tuba"), drums("Drums");
+  MidiTrack melody("Piccolo"), counter("Trombone"), chords("Accordion"), bass("Tuba"), drums("Drums");
   conductor.TimeSignature(0, 3, 2);
   conductor.Tempo(0, kTempo);
-  Setup(melody, kMelodyChannel, kCalliope, 108, 64, 40);
+  // Levels balanced by ear and by meter on common General MIDI soundfonts:
+  // the piccolo on top, trombone and tuba under it, the accordion and the
+  // drums behind.
+  Setup(melody, kMelodyChannel, kPiccolo, 108, 64, 40);
   Setup(counter, kCounterChannel, kTrombone, 88, 44, 40);
-  Setup(chords, kChordChannel, kAccordion, 70, 84, 40);
-  Setup(bass, kBassChannel, kTuba, 100, 60, 30);
-  Setup(drums, kDrumChannel, -1, 96, 64, 30);
+  Setup(chords, kChordChannel, kAccordion, 110, 84, 40);
+  Setup(bass, kBassChannel, kTuba, 116, 60, 30);
+  Setup(drums, kDrumChannel, -1, 127, 64, 30);
 
   std::uint32_t t = 0;
   int sectionIndex = 0;
@@ -239,7 +242,7 @@ Bytes MakeGalleryWaltz() {
       bool midBar = chord.start % kBar != 0;
       for (std::uint32_t beat = midBar ? 0 : 1; beat < chord.beats; ++beat)
         for (int key : Voicing(chord))
-          chords.Note(chord.start + beat * kBeat, kBeat * 55 / 100, kChordChannel, key, 62);
+          chords.Note(chord.start + beat * kBeat, kBeat * 55 / 100, kChordChannel, key, 72);
     }
 
     // Drums: bass drum on one, hi-hat on two and three, a crash to open the

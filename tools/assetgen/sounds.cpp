@@ -51,7 +51,9 @@ Samples MakeStartJingle() {
     Decay(n, i < 3 ? 0.05 : 0.16, 0.02);
     Release(n, i < 3 ? 0.02 : 0.1);
     MixInto(out, n, i * 0.07, i < 3 ? 0.7 : 0.8);
-    MixInto(out, RenderBell(NoteFrequency(notes[i] + 12), length, 0.4), i * 0.07, 0.25);
+    Samples bell = RenderBell(NoteFrequency(notes[i] + 12), length, 0.4);
+    Release(bell, 0.03);
+    MixInto(out, bell, i * 0.07, 0.25);
   }
   Release(out, 0.08);
   Finish(out);
@@ -102,9 +104,10 @@ Samples Signal(int note, double seconds, double glideFrom) {
   Samples s = RenderTone(t, seconds);
   Attack(s, 0.006);
   Decay(s, seconds * 0.45, seconds * 0.3);
-  Release(s, 0.05);
-  MixInto(s, RenderBell(NoteFrequency(note + 12), seconds, 0.3), 0, 0.3);
+  Samples bell = RenderBell(NoteFrequency(note + 12), seconds, 0.3);
+  MixInto(s, bell, 0, 0.3);
   s.resize(static_cast<std::size_t>(SamplesFor(seconds)));
+  Release(s, 0.05);
   return s;
 }
 
@@ -172,7 +175,7 @@ Samples MakeHighScoreFanfare() {
   // A shimmer of cymbal as the long note lands.
   Samples shimmer = RenderNoise(0.9, 0x91);
   HighPass(shimmer, 6000);
-  Shape(shimmer, {{0, 0}, {0.01, 0.25}, {0.9, 0}});
+  Shape(shimmer, {{0, 0}, {0.01, 0.12}, {0.6, 0}});
   MixInto(out, shimmer, 0.39, 1.0);
   Finish(out);
   return out;

@@ -56,6 +56,8 @@ Samples RenderBell(double frequency, double seconds, double brightness) {
       out[i] += level * std::exp(-t / life) * std::sin(2 * kPi * f * t);
     }
   }
+  // Struck softly: a few milliseconds to full strength, no click.
+  Attack(out, 0.004);
   return out;
 }
 

@@ -28,7 +28,8 @@ struct Tone {
 };
 Samples RenderTone(const Tone& tone, double seconds);
 
-// A struck bell: inharmonic partials that die away at their own rates.
+// A struck bell: inharmonic partials that die away at their own rates,
+// with a soft 4 ms onset.
 Samples RenderBell(double frequency, double seconds, double brightness);
 
 // White noise from a fixed seed.

@@ -15,6 +15,8 @@
 //       FROM_BYTE on: is it audible, and does the sound that distinguishes the
 //       two reference recordings (a run with a shot, one without) appear in
 //       it? Exit 0 when both hold.
+//   e2e_check picture FRAME.png
+//       Exit 0 when the frame shows something: not one colour all over.
 //   e2e_check seeds
 //       For each cross-hair start 290 + k (k = 0..19), the smallest seed that
 //       makes the first draw of rand() give it.
@@ -370,6 +372,17 @@ int Heard(int argc, char** argv) {
   return peak >= 500 && bestScore >= 0.5 ? 0 : 1;
 }
 
+int Picture(int argc, char** argv) {
+  if (argc != 3) return 2;
+  Image frame;
+  if (!ReadPng(argv[2], &frame)) return 2;
+  for (std::size_t i = 3; i < frame.rgb.size(); ++i) {
+    if (frame.rgb[i] != frame.rgb[i % 3]) return 0;
+  }
+  std::printf("%s is one colour all over\n", argv[2]);
+  return 1;
+}
+
 int Seeds() {
   for (int k = 0; k < 20; ++k) {
     for (unsigned seed = 1;; ++seed) {
@@ -390,7 +403,8 @@ int main(int argc, char** argv) {
   if (command == "match") return Match(argc, argv);
   if (command == "geometry") return Geometry(argc, argv);
   if (command == "heard") return Heard(argc, argv);
+  if (command == "picture") return Picture(argc, argv);
   if (command == "seeds") return Seeds();
-  std::fprintf(stderr, "usage: %s match|geometry|heard|seeds ...\n", argc > 0 ? argv[0] : "e2e_check");
+  std::fprintf(stderr, "usage: %s match|geometry|heard|picture|seeds ...\n", argc > 0 ? argv[0] : "e2e_check");
   return 2;
 }

@@ -1,0 +1,163 @@
+/* A probe preloaded into the real game by bench/run.sh to time its start-up
+ * from the outside, without anything in the game itself:
+ *   KESTRAVO_PROBE_T0   the launch time, CLOCK_REALTIME in nanoseconds;
+ *   KESTRAVO_PROBE_OUT  where to write the figures.
+ * It writes, in milliseconds since the launch: the first SDL_RenderPresent
+ * (the display opening on black), the first SDL_UpdateTexture (the game's
+ * first frame), the time the main thread slept in nanosleep before and after
+ * that first present (the game's deliberate one-second waits sleep there a
+ * quarter millisecond at a time, after the display is up; SDL's waits for
+ * the window come before), and a timeline of the slow steps of start-up. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
+static int64_t NowNs(clockid_t clock) {
+  struct timespec t;
+  clock_gettime(clock, &t);
+  return (int64_t)t.tv_sec * 1000000000 + t.tv_nsec;
+}
+
+static int done = 0;            /* the first frame is out: the probe stands aside */
+static int64_t asleepNs[2];     /* before and after the first present */
+static double firstPresentMs = -1;
+static char timeline[4096];
+static int timelineLength = 0;
+
+static int MainThread(void) { return syscall(SYS_gettid) == getpid(); }
+
+static double SinceLaunchMs(void) {
+  const char* t0 = getenv("KESTRAVO_PROBE_T0");
+  if (!t0) return -1;
+  return (NowNs(CLOCK_REALTIME) - strtoll(t0, NULL, 10)) / 1e6;
+}
+
+static void* Real(const char* name) { return dlsym(RTLD_NEXT, name); }
+
+/* One step of the timeline: when it began, how long it took, how much of
+ * that was spent asleep. */
+struct Step {
+  double start;
+  int64_t asleep;
+};
+
+static struct Step Begin(void) {
+  struct Step s = {SinceLaunchMs(), asleepNs[0] + asleepNs[1]};
+  return s;
+}
+
+static void End(const char* name, struct Step s) {
+  if (done || timelineLength >= (int)sizeof timeline - 128) return;
+  const double end = SinceLaunchMs();
+  timelineLength += snprintf(timeline + timelineLength, sizeof timeline - timelineLength,
+                             "step %-24s at %8.1f took %7.1f asleep %7.1f\n", name, s.start, end - s.start,
+                             (asleepNs[0] + asleepNs[1] - s.asleep) / 1e6);
+}
+
+int nanosleep(const struct timespec* request, struct timespec* remaining) {
+  static int (*real)(const struct timespec*, struct timespec*) = NULL;
+  if (!real) real = (int (*)(const struct timespec*, struct timespec*))Real("nanosleep");
+  if (done || !MainThread()) return real(request, remaining);
+  const int64_t start = NowNs(CLOCK_MONOTONIC);
+  const int result = real(request, remaining);
+  asleepNs[firstPresentMs < 0 ? 0 : 1] += NowNs(CLOCK_MONOTONIC) - start;
+  return result;
+}
+
+void SDL_RenderPresent(void* renderer) {
+  static void (*real)(void*) = NULL;
+  if (!real) real = (void (*)(void*))Real("SDL_RenderPresent");
+  if (firstPresentMs < 0) firstPresentMs = SinceLaunchMs();
+  real(renderer);
+}
+
+int SDL_UpdateTexture(void* texture, const void* rect, const void* pixels, int pitch) {
+  static int (*real)(void*, const void*, const void*, int) = NULL;
+  if (!real) real = (int (*)(void*, const void*, const void*, int))Real("SDL_UpdateTexture");
+  if (!done) {
+    const double frame = SinceLaunchMs();
+    const char* path = getenv("KESTRAVO_PROBE_OUT");
+    FILE* out = path ? fopen(path, "w") : NULL;
+    if (out) {
+      fprintf(out,
+              "first_present_ms %.3f\nfirst_frame_ms %.3f\nasleep_before_present_ms %.3f\n"
+              "asleep_after_present_ms %.3f\nstartup_ms %.3f\n%s",
+              firstPresentMs, frame, asleepNs[0] / 1e6, asleepNs[1] / 1e6, frame - asleepNs[1] / 1e6, timeline);
+      fclose(out);
+    }
+    done = 1;
+  }
+  return real(texture, rect, pixels, pitch);
+}
+
+/* The steps of start-up worth seeing in the timeline. */
+
+int SDL_InitSubSystem(uint32_t flags) {
+  static int (*real)(uint32_t) = NULL;
+  if (!real) real = (int (*)(uint32_t))Real("SDL_InitSubSystem");
+  struct Step s = Begin();
+  const int result = real(flags);
+  End(flags & 0x10 ? "SDL_InitSubSystem(audio)" : flags & 0x20 ? "SDL_InitSubSystem(video)" : "SDL_InitSubSystem",
+      s);
+  return result;
+}
+
+void* SDL_CreateWindow(const char* title, int x, int y, int w, int h, uint32_t flags) {
+  static void* (*real)(const char*, int, int, int, int, uint32_t) = NULL;
+  if (!real) real = (void* (*)(const char*, int, int, int, int, uint32_t))Real("SDL_CreateWindow");
+  struct Step s = Begin();
+  void* result = real(title, x, y, w, h, flags);
+  End("SDL_CreateWindow", s);
+  return result;
+}
+
+void* SDL_CreateRenderer(void* window, int index, uint32_t flags) {
+  static void* (*real)(void*, int, uint32_t) = NULL;
+  if (!real) real = (void* (*)(void*, int, uint32_t))Real("SDL_CreateRenderer");
+  struct Step s = Begin();
+  void* result = real(window, index, flags);
+  End("SDL_CreateRenderer", s);
+  return result;
+}
+
+int SDL_SetWindowFullscreen(void* window, uint32_t flags) {
+  static int (*real)(void*, uint32_t) = NULL;
+  if (!real) real = (int (*)(void*, uint32_t))Real("SDL_SetWindowFullscreen");
+  struct Step s = Begin();
+  const int result = real(window, flags);
+  End("SDL_SetWindowFullscreen", s);
+  return result;
+}
+
+uint32_t SDL_OpenAudioDevice(const char* device, int iscapture, const void* desired, void* obtained,
+                             int allowed_changes) {
+  static uint32_t (*real)(const char*, int, const void*, void*, int) = NULL;
+  if (!real) real = (uint32_t (*)(const char*, int, const void*, void*, int))Real("SDL_OpenAudioDevice");
+  struct Step s = Begin();
+  const uint32_t result = real(device, iscapture, desired, obtained, allowed_changes);
+  End("SDL_OpenAudioDevice", s);
+  return result;
+}
+
+int fluid_synth_sfload(void* synth, const char* filename, int reset_presets) {
+  static int (*real)(void*, const char*, int) = NULL;
+  if (!real) real = (int (*)(void*, const char*, int))Real("fluid_synth_sfload");
+  struct Step s = Begin();
+  const int result = real(synth, filename, reset_presets);
+  End("fluid_synth_sfload", s);
+  return result;
+}
+
+void* new_fluid_synth(void* settings) {
+  static void* (*real)(void*) = NULL;
+  if (!real) real = (void* (*)(void*))Real("new_fluid_synth");
+  struct Step s = Begin();
+  void* result = real(settings);
+  End("new_fluid_synth", s);
+  return result;
+}

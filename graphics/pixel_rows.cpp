@@ -1,0 +1,148 @@
+#include "graphics/pixel_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "graphics/pixel_rows_x86.h"
+
+namespace {
+
+void KeyedRowPlain(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t key) {
+  for (long i = 0; i < n; ++i) {
+    if (s[i] != key) d[i] = s[i];
+  }
+}
+
+void HalfRowPlain(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask) {
+  for (long i = 0; i < n; ++i) {
+    if (s[i] != 0) d[i] = static_cast<std::uint16_t>(((s[i] >> 1) & mask) + ((d[i] >> 1) & mask));
+  }
+}
+
+constexpr PixelRowKernels kPlain{KeyedRowPlain, HalfRowPlain, nullptr, nullptr};
+
+#if KESTRAVO_X86_ROWS
+constexpr PixelRowKernels kSse2{KeyedRowSse2, HalfRowSse2, nullptr, nullptr};
+constexpr PixelRowKernels kAvx2{KeyedRowAvx2, HalfRowAvx2, AlphaRowAvx2, BrightRowAvx2};
+constexpr PixelRowKernels kAvx512{KeyedRowAvx2, HalfRowAvx2, AlphaRowAvx512, BrightRowAvx512};
+#endif
+
+const PixelRowKernels& KernelsOf(PixelRowLevel level) {
+#if KESTRAVO_X86_ROWS
+  if (level == PixelRowLevel::kAvx512) return kAvx512;
+  if (level == PixelRowLevel::kAvx2) return kAvx2;
+  if (level == PixelRowLevel::kSse2) return kSse2;
+#endif
+  (void)level;
+  return kPlain;
+}
+
+bool Supported(PixelRowLevel level) {
+  switch (level) {
+    case PixelRowLevel::kPlain: return true;
+#if KESTRAVO_X86_ROWS
+    case PixelRowLevel::kSse2: return true;  // part of every x86-64 processor
+    case PixelRowLevel::kAvx2: return __builtin_cpu_supports("avx2");
+    case PixelRowLevel::kAvx512:
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+#else
+    default: return false;
+#endif
+  }
+  return false;
+}
+
+const PixelRowKernels* current = nullptr;
+
+// A weight the mix tables can take: 0, or a float from 2^-23 to 1. Its
+// products with field values up to 63 then have at most 30 significant
+// bits and are multiples of 2^-46, so each product and each sum of two
+// (under 128) is exact in double precision.
+bool TableWeight(double w) {
+  if (w == 0) return true;
+  return w >= 0x1p-23 && w <= 1.0 && static_cast<double>(static_cast<float>(w)) == w;
+}
+
+bool SmallFields(const FieldLayout& f) { return f.max[0] < 64 && f.max[1] < 64 && f.max[2] < 64; }
+
+// With the sum exact and both terms non-negative, the truncated mix of
+// P = dv x dw and Q = sv x sw is floor(P) + floor(Q) + carry, the carry
+// being 1 exactly when frac(P) >= 1 - frac(Q). Both sides of that test are
+// exact too; ranking them among the values 1 - frac(Q) turns the test into
+// a comparison of small integers.
+void BuildMixTables(double dw, double sw, MixTables* t) {
+  constexpr int n = 64;
+  double fraction[n], rest[n], sorted[n];
+  for (int v = 0; v < n; ++v) {
+    const double p = v * dw, q = v * sw;
+    const double a = std::floor(p), b = std::floor(q);
+    t->a[v] = static_cast<std::uint8_t>(a);
+    t->b1[v] = static_cast<std::uint8_t>(b + 1);
+    fraction[v] = p - a;
+    rest[v] = 1.0 - (q - b);
+    sorted[v] = rest[v];
+  }
+  std::sort(sorted, sorted + n);
+  // rp >= rt  <=>  fraction >= rest: rp counts the rests at or below the
+  // fraction, rt is one more than the count of rests below the rest.
+  for (int v = 0; v < n; ++v) {
+    t->rp[v] = static_cast<std::uint8_t>(std::upper_bound(sorted, sorted + n, fraction[v]) - sorted);
+    t->rt[v] = static_cast<std::uint8_t>(std::lower_bound(sorted, sorted + n, rest[v]) - sorted + 1);
+  }
+  // The same as one word for each side: the carry test becomes the carry of
+  // (a x 128 + rp) + (b x 128 + 128 - rt) into bit 7.
+  for (int v = 0; v < n; ++v) {
+    t->destTerm[v] = static_cast<std::uint16_t>((t->a[v] << MixTables::kRankBits) + t->rp[v]);
+    t->sourceTerm[v] =
+        static_cast<std::uint16_t>(((t->b1[v] - 1) << MixTables::kRankBits) + (1 << MixTables::kRankBits) - t->rt[v]);
+  }
+}
+
+}  // namespace
+
+void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double sourceWeight, bool withTables,
+                     AlphaMix* mix) {
+  mix->fields = fields;
+  mix->destWeight = destWeight;
+  mix->sourceWeight = sourceWeight;
+  mix->tables = withTables && SmallFields(fields) && TableWeight(destWeight) && TableWeight(sourceWeight);
+  if (!mix->tables) return;
+  // One table serves every field: the ranks hold among all 64 values.
+  BuildMixTables(destWeight, sourceWeight, &mix->table);
+}
+
+void PrepareBrightScale(const FieldLayout& fields, double factor, bool withTables, BrightScale* scale) {
+  scale->fields = fields;
+  scale->factor = factor;
+  scale->tables = withTables && SmallFields(fields);
+  if (!scale->tables) return;
+  for (int v = 0; v < 64; ++v) {
+    const std::int32_t r = TruncToInt(v * factor);
+    if (r < 0 || r > 255) {
+      scale->tables = false;
+      return;
+    }
+    scale->scaled[v] = static_cast<std::uint8_t>(r);
+    scale->words[v] = static_cast<std::uint16_t>(r);
+  }
+}
+
+PixelRowLevel BestPixelRowLevel() {
+  for (PixelRowLevel level : {PixelRowLevel::kAvx512, PixelRowLevel::kAvx2, PixelRowLevel::kSse2}) {
+    if (Supported(level)) return level;
+  }
+  return PixelRowLevel::kPlain;
+}
+
+const PixelRowKernels& PixelRows() {
+  if (!current) current = &KernelsOf(BestPixelRowLevel());
+  return *current;
+}
+
+bool SelectPixelRows(PixelRowLevel level) {
+  if (!Supported(level)) return false;
+  current = &KernelsOf(level);
+  return true;
+}

@@ -1,0 +1,98 @@
+// The inner loops of the colour-keyed blit and the pixel effects, one row at
+// a time, in versions for the processor's vector units. Every version gives
+// exactly the bits of the plain per-pixel arithmetic: the same integer
+// operations, and for the mixes the same double-precision products, sum and
+// truncation toward zero (out-of-range and NaN giving 0x80000000), only
+// several pixels at once. Which version runs is chosen once, by what the
+// processor supports.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+
+// Conversion of a double to int by truncation toward zero; a value out of
+// the int range gives the processor's "integer indefinite" 0x80000000.
+inline std::int32_t TruncToInt(double v) {
+  if (v > -2147483649.0 && v < 2147483648.0) return static_cast<std::int32_t>(v);
+  return INT32_MIN;
+}
+
+// Where the three colour fields of the back buffer's pixels sit.
+struct FieldLayout {
+  int shift[3];
+  std::uint32_t max[3];
+};
+
+// The mix as four byte tables, indexed by a field's value (0..63), the same
+// for every field: the mix of destination value dv and source value sv is
+//   a[dv] + b1[sv] - 1 + (rp[dv] >= rt[sv] ? 1 : 0).
+// a and b are the whole parts of dv x destWeight and sv x sourceWeight; the
+// ranks rp and rt order the fractional part of the one against one minus
+// that of the other, so the comparison is the carry of the fractions' sum.
+struct MixTables {
+  alignas(16) std::uint8_t a[64];
+  alignas(16) std::uint8_t rp[64];
+  alignas(16) std::uint8_t b1[64];
+  alignas(16) std::uint8_t rt[64];
+  // The same as one word for each side: the mix is
+  //   (destTerm[dv] + sourceTerm[sv]) >> kRankBits.
+  static constexpr int kRankBits = 7;
+  alignas(64) std::uint16_t destTerm[64];
+  alignas(64) std::uint16_t sourceTerm[64];
+};
+
+// Everything a row of DrawObjectAlpha needs, worked out once per draw.
+struct AlphaMix {
+  FieldLayout fields;
+  double destWeight = 0;
+  double sourceWeight = 0;
+  // True when the tables hold: fields of up to 6 bits and both weights
+  // floats that are 0 or from 2^-23 to 1, where every product and every sum
+  // of the mix is exact in double precision and no result is negative.
+  bool tables = false;
+  MixTables table;
+};
+
+// withTables: build the tables where they hold (worth it for large draws).
+void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double sourceWeight, bool withTables,
+                     AlphaMix* mix);
+
+// Everything a row of DrawObjectBright needs.
+struct BrightScale {
+  FieldLayout fields;
+  double factor = 0;
+  // True when the fields have up to 6 bits and every result trunc(v x factor)
+  // lies in 0..255; the tables, indexed by a field's value, then hold them
+  // as bytes and as words.
+  bool tables = false;
+  alignas(16) std::uint8_t scaled[64];
+  alignas(64) std::uint16_t words[64];
+};
+
+void PrepareBrightScale(const FieldLayout& fields, double factor, bool withTables, BrightScale* scale);
+
+// d[i] = s[i] wherever s[i] is not the key.
+using KeyedRowFn = void (*)(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t key);
+// d[i] = ((s[i] >> 1) & mask) + ((d[i] >> 1) & mask) wherever s[i] is not 0.
+using HalfRowFn = void (*)(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask);
+// Each field: trunc(dF x destWeight + sF x sourceWeight), wherever s[i] is not 0.
+using AlphaRowFn = void (*)(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix);
+// Each field: trunc(sF x factor), wherever s[i] is not 0.
+using BrightRowFn = void (*)(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale);
+
+struct PixelRowKernels {
+  KeyedRowFn keyed;
+  HalfRowFn half;
+  AlphaRowFn alpha;    // null: no vector version, the caller's tables do it
+  BrightRowFn bright;  // null likewise
+};
+
+// The kernels in use.
+const PixelRowKernels& PixelRows();
+
+// The versions there are, plainest first. Selecting one the processor lacks
+// fails and changes nothing; the tests run each in turn.
+enum class PixelRowLevel { kPlain, kSse2, kAvx2, kAvx512 };
+bool SelectPixelRows(PixelRowLevel level);
+// The best the processor supports (what PixelRows() starts with).
+PixelRowLevel BestPixelRowLevel();

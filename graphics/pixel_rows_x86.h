@@ -1,0 +1,24 @@
+// The x86-64 versions of the row kernels: SSE2 (every x86-64 processor),
+// AVX2 and AVX-512 (chosen at run time where the processor has them).
+#pragma once
+
+#include "graphics/pixel_rows.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KESTRAVO_X86_ROWS 1
+
+void KeyedRowSse2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t key);
+void HalfRowSse2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask);
+
+void KeyedRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t key);
+void HalfRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask);
+void AlphaRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix);
+void BrightRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale);
+
+// AVX-512 (F and BW) with the word permutes for the two mixes.
+void AlphaRowAvx512(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix);
+void BrightRowAvx512(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale);
+
+#else
+#define KESTRAVO_X86_ROWS 0
+#endif
