@@ -148,7 +148,8 @@ TEST(PixelRowsTest, AlphaMix) {
     weights.push_back({0.75f, 0.9f});
     weights.push_back({0.1, 0.2});  // doubles that are no floats: no tables
     for (const FieldLayout* f : {&k565, &k555, &kOdd}) {
-      for (auto [dw, sw] : weights) {
+      for (const auto& weight : weights) {
+        const double dw = weight.first, sw = weight.second;
         for (bool tables : {true, false}) {
           AlphaMix mix;
           PrepareAlphaMix(*f, dw, sw, tables, &mix);
