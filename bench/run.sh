@@ -252,24 +252,27 @@ if wants startup; then
   echo "startup: launch to the first frame" >&2
   start_xvfb
   probe=$build/bench/libkestravo_present_probe.so
-  for which in timgm default; do
+  for which in timgm timgm-shm default; do
+    env_args=()
+    [ "$which" = timgm-shm ] && env_args=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
     for i in $(seq 7); do
       rm -f "$game_dir/probe.txt"
       (cd "$game_dir" && KESTRAVO_PROBE_T0=$(date +%s%N) KESTRAVO_PROBE_OUT="$game_dir/probe.txt" LD_PRELOAD="$probe" \
-        game_cmd "$which" "$build/kestravo" >/dev/null 2>&1) &
+        game_cmd "${which%-shm}" env "${env_args[@]}" "$build/kestravo" >/dev/null 2>&1) &
       pid=$!
       for _ in $(seq 100); do [ -s "$game_dir/probe.txt" ] && break; sleep 0.05; done
       sleep 0.2
       stop_game "$pid"
       [ -s "$game_dir/probe.txt" ] && cp "$game_dir/probe.txt" "$out/startup-$which-$i.txt"
     done
-    ms=$(cat "$out"/startup-"$which"-*.txt 2>/dev/null | awk '$1 == "startup_ms" { print $2 }' | median)
-    present=$(cat "$out"/startup-"$which"-*.txt 2>/dev/null | awk '$1 == "first_present_ms" { print $2 }' | median)
-    asleep=$(cat "$out"/startup-"$which"-*.txt 2>/dev/null | awk '$1 == "asleep_before_present_ms" { print $2 }' | median)
+    figure() { cat "$out"/startup-"$which"-*.txt 2>/dev/null | awk -v key="$1" '$1 == key { print $2 }' | median; }
+    ms=$(figure startup_ms)
     label="TimGM6mb"
+    [ "$which" = timgm-shm ] && label="TimGM6mb, SDL's software renderer on shared memory"
     [ "$which" = default ] && label=$(basename "$(readlink -f "$default_sf")")
     row "start-up to the first frame, one-second wait left out ($label)" "$(printf '%.0f ms' "$ms")" "< 50 ms" "$(met "$ms" 50 '<')"
-    row "  of which: to the display's first present / SDL asleep waiting for the window" "$(printf '%.0f ms / %.0f ms' "$present" "$asleep")" "" ""
+    row "  of which: to the display's first present / SDL asleep waiting for the window" \
+      "$(printf '%.0f ms / %.0f ms' "$(figure first_present_ms)" "$(figure asleep_before_present_ms)")" "" ""
   done
 fi
 
@@ -346,6 +349,16 @@ fi
   echo "| Figure | This run | Goal | |"
   echo "|---|---|---|---|"
   cat "$rows"
+  for which in timgm timgm-shm; do
+    f=$out/startup-$which-4.txt
+    [ -f "$f" ] || continue
+    echo
+    echo "Start-up steps of one run ($which), in ms since the launch:"
+    echo
+    echo '```'
+    grep '^step' "$f" | sed 's/^step //'
+    echo '```'
+  done
 } >"$summary"
 cat "$summary"
 
