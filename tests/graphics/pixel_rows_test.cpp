@@ -149,6 +149,7 @@ TEST(PixelRowsTest, AlphaMix) {
     weights.push_back({0.1, 0.2});  // doubles that are no floats: no tables
     for (const FieldLayout* f : {&k565, &k555, &kOdd}) {
       for (const auto& weight : weights) {
+        // Plain names, not a structured binding: lambdas below capture them.
         const double dw = weight.first, sw = weight.second;
         for (bool tables : {true, false}) {
           AlphaMix mix;
