@@ -88,7 +88,7 @@ bool missingPictures = false;
 // A picture that did not load leaves its handle empty; the frames would
 // then be cheaper than the game's.
 void Require(Sprite& sprite, const char* name) {
-  if (sprite.GetObjectNo() == 0) {
+  if (sprite.GetObjectNo() == 0 || sprite.GetWidth() == 0) {
     std::fprintf(stderr, "missing picture: %s\n", name);
     missingPictures = true;
   }

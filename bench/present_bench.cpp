@@ -8,6 +8,10 @@
 // present/ShowFrame counts the whole process's CPU time (a renderer may
 // work on threads of its own) and the real time per frame; the wait for
 // the vertical blank is left out (the game spends it asleep).
+// present/native-format-texture is not the game's path but a measure of an
+// alternative to it: the frame converted by a table into a texture of the
+// renderer's own first format (no conversion left to SDL), then drawn the
+// same way.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -54,6 +58,51 @@ void ShowFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The alternative: a texture in the renderer's own format, filled through
+// a table of all 65536 pixel values.
+void NativeFormatTexture(benchmark::State& state) {
+  SDL_Renderer* renderer = SDL_GetRenderer(platform::sdl::GameSdlWindow());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const Uint32 format =
+      info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, 320, 240);
+  SDL_PixelFormat* pf = SDL_AllocFormat(format);
+  if (!texture || !pf || pf->BytesPerPixel != 4) {
+    state.SkipWithError("no 32-bit texture format");
+    return;
+  }
+  std::vector<Uint32> table(65536);
+  for (Uint32 p = 0; p < 65536; ++p) {
+    const Uint32 r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+    table[p] = SDL_MapRGB(pf, static_cast<Uint8>(r << 3 | r >> 2), static_cast<Uint8>(g << 2 | g >> 4),
+                          static_cast<Uint8>(b << 3 | b >> 2));
+  }
+  state.SetLabel(SDL_GetPixelFormatName(format));
+  for (auto _ : state) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_LockTexture(texture, nullptr, &pixels, &pitch);
+    for (int y = 0; y < 240; ++y) {
+      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+      const std::uint16_t* src = frame.data() + y * 320;
+      for (int x = 0; x < 320; ++x) row[x] = table[src[x]];
+    }
+    SDL_UnlockTexture(texture);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const int factor = std::max(1, std::min(w / 320, h / 240));
+    const SDL_Rect target{(w - 320 * factor) / 2, (h - 240 * factor) / 2, 320 * factor, 240 * factor};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, &target);
+    SDL_RenderPresent(renderer);
+    SDL_PumpEvents();
+  }
+  SDL_FreeFormat(pf);
+  SDL_DestroyTexture(texture);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +129,10 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   benchmark::RegisterBenchmark((std::string("present/ShowFrame:") + (info.name ? info.name : "?")).c_str(), ShowFrame)
+      ->MeasureProcessCPUTime()
+      ->UseRealTime()
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("present/native-format-texture", NativeFormatTexture)
       ->MeasureProcessCPUTime()
       ->UseRealTime()
       ->Unit(benchmark::kMicrosecond);

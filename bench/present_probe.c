@@ -161,3 +161,20 @@ void* new_fluid_synth(void* settings) {
   End("new_fluid_synth", s);
   return result;
 }
+
+void* new_fluid_settings(void) {
+  static void* (*real)(void) = NULL;
+  if (!real) real = (void* (*)(void))Real("new_fluid_settings");
+  struct Step s = Begin();
+  void* result = real();
+  End("new_fluid_settings", s);
+  return result;
+}
+
+void SDL_QuitSubSystem(uint32_t flags) {
+  static void (*real)(uint32_t) = NULL;
+  if (!real) real = (void (*)(uint32_t))Real("SDL_QuitSubSystem");
+  struct Step s = Begin();
+  real(flags);
+  End(flags & 0x10 ? "SDL_QuitSubSystem(audio)" : "SDL_QuitSubSystem", s);
+}

@@ -107,3 +107,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz targets that failed: ${failed[*]}" >&2
   exit 1
 fi
+echo "fuzz: ${#targets[@]} passed, 0 failed"

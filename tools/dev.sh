@@ -8,6 +8,7 @@
 #                        fuzz target for KESTRAVO_FUZZ_SECONDS (default 30)
 #   tools/dev.sh setup   only install what is missing
 #   tools/dev.sh build   only build (into build/)
+#   tools/dev.sh bench   build with the benchmarks and run them (bench/run.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KESTRAVO_BUILD_DIR:-$root/build}
@@ -63,10 +64,17 @@ fuzz_runs() {
   "$root/fuzz/run.sh" "$sanitize_build" "${KESTRAVO_FUZZ_SECONDS:-30}"
 }
 
+# Every benchmark; the figures go to build/bench-results/summary.md, and with
+# --update-docs into docs/PERFORMANCE.md. Sections can be named (see bench/run.sh).
+bench() {
+  KESTRAVO_BUILD_DIR=$build "$root/bench/run.sh" "$@"
+}
+
 case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   play) setup; build; exec "$build/kestravo" ;;
   test) setup; build; run_tests; sanitized_tests; fuzz_runs ;;
+  bench) setup; shift; bench "$@" ;;
   *) sed -n '2,11p' "$0"; exit 2 ;;
 esac
