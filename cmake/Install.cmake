@@ -65,12 +65,13 @@ set(CPACK_PACKAGE_NAME kestravo)
 set(CPACK_PACKAGE_VENDOR "KESTRAVO")
 set(CPACK_PACKAGE_CONTACT "KESTRAVO maintainers <maintainers@users.noreply.c-seed-3cfc0788.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fairground shooting gallery arcade game")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "fairground shooting gallery arcade game
- KESTRAVO is a small arcade shooting gallery. In each of five rounds a row of
- targets slides in and turns; slide the cross-hair along the row and make six
- shots count against the clock. Each target scores up to ten points by how
- close the nearest hole lies to its centre, and the best total is kept as the
- high score. Keyboard or game controller; music through FluidSynth.")
+# The synopsis is the summary above; this is the long description, which
+# CPack indents for the control file.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "KESTRAVO is a small arcade shooting gallery. In each of five rounds a row of
+targets slides in and turns; slide the cross-hair along the row and make six
+shots count against the clock. Each target scores up to ten points by how
+close the nearest hole lies to its centre, and the best total is kept as the
+high score. Keyboard or game controller; music through FluidSynth.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -15,8 +15,10 @@
 
 namespace {
 
-// Decoding to colour values holds the whole picture at 4 bytes a pixel; the
-// game never does that for a picture larger than a surface can be.
+// Pictures are decoded up to this size. A few hundred bytes of run-length
+// stream can describe a valid picture of the largest surface (64M pixels),
+// which takes seconds to decode under the sanitizers and would starve the
+// fuzzer; larger ones are checked as far as the parser.
 constexpr long kMaxDecodedPixels = 1L << 22;
 
 }  // namespace
@@ -46,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  if (parsed && static_cast<long>(bitmap.layout.width) * bitmap.layout.height > kMaxDecodedPixels) return 0;
   std::uint16_t width = 0, height = 0;
   Surface* surface = LoadBitmapSurface(path, &width, &height, 1);
   if (surface) {

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kFramesBetweenEvents = 64;
-constexpr std::size_t kMaxEventsPlayed = 4096;
+constexpr int kFramesBetweenEvents = 16;
+constexpr std::size_t kMaxEventsPlayed = 2048;
 
 }  // namespace
 

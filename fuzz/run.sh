@@ -46,15 +46,16 @@ generated_seeds() {
   esac
 }
 
-# Collects the seeds of one target into DIR, one file each.
+# Collects the seeds of one target into DIR, one file per content (the
+# build holds several copies of the same assets).
 gather_seeds() {
   local name=$1 dir=$2 set file
   set=$(seed_set "$name")
   rm -rf "$dir" && mkdir -p "$dir"
   { [ -d "$root/fuzz/corpus/$set" ] && find "$root/fuzz/corpus/$set" -type f
-    generated_seeds "$set" | sort -u | head -200
+    generated_seeds "$set" | sort | head -500
   } | while read -r file; do
-    cp "$file" "$dir/$(printf '%s' "$file" | md5sum | cut -c1-12)-$(basename "$file")"
+    cp "$file" "$dir/$(md5sum <"$file" | cut -c1-12)-$(basename "$file")"
   done
 }
 
@@ -106,3 +107,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz targets that failed: ${failed[*]}" >&2
   exit 1
 fi
+echo "fuzz: ${#targets[@]} passed, 0 failed"

@@ -22,24 +22,6 @@ void LoadNumbered(Sprite* images, int count, const char* format) {
   }
 }
 
-void ResetRecord() {
-  for (int& points : TargetPoints) points = 0;
-  for (int& x : HoleX) x = 0;
-  GalleryState = FadeIn;
-  RoundNo = 1;
-  StepClock = 0;
-  StateClock = 0;
-  TargetY = TargetRowStart;
-  RecoilTicks = 0;
-  AnimFrame = 0;
-  TimeLeft = 0;
-  FadeLevel = 1.0;
-  ShotsLeft = ShotCount;
-  GunReady = 1;
-  RevealCount = 0;
-  Score = 0;
-}
-
 void LoadImages() {
   GalleryImages& images = Gallery();
   LoadNumbered(images.GunSetImages, GunSetCount, "Bmp\\GunSet%03d.bmp");
@@ -72,7 +54,7 @@ void LoadWaves() {
 }  // namespace
 
 void EnterGallery() {
-  ResetRecord();
+  ResetGalleryRecord();
   LoadImages();
   LoadWaves();
   PlayMidi("Midi\\001.mid", 1);

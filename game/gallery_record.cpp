@@ -31,3 +31,21 @@ float RoundTimeLimit(int round) {
   if (round > 5) round = 5;
   return limits[round - 1];
 }
+
+void ResetGalleryRecord() {
+  for (int& points : TargetPoints) points = 0;
+  for (int& x : HoleX) x = 0;
+  GalleryState = FadeIn;
+  RoundNo = 1;
+  StepClock = 0;
+  StateClock = 0;
+  TargetY = TargetRowStart;
+  RecoilTicks = 0;
+  AnimFrame = 0;
+  TimeLeft = 0;
+  FadeLevel = 1.0;
+  ShotsLeft = ShotCount;
+  GunReady = 1;
+  RevealCount = 0;
+  Score = 0;
+}

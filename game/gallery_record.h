@@ -53,5 +53,9 @@ constexpr int FireLineY = 48;      // cross-hair and holes are centred on it
 constexpr int GunX = 0;
 constexpr int GunY = 80;
 
+// The record as a new game starts: state, round, clocks, shots and score.
+// The cross-hair is placed when each round starts.
+void ResetGalleryRecord();
+
 // The shooting phase's time limit of a round (1..5).
 float RoundTimeLimit(int round);

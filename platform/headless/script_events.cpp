@@ -1,6 +1,7 @@
 #include "platform/headless/script_events.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/dik_codes.h"
 #include "platform/headless/run_state.h"
@@ -52,13 +53,19 @@ void Key(int dik, bool down) {
   platform::PostWindowMessage(down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(VirtualKeyOf(dik)), KeyLParam(dik, down));
 }
 
+// The first event of `pass`: the events are sorted by pass, and a long
+// script must not be searched from its start on every pass.
+std::vector<ScriptEvent>::const_iterator FirstEventOf(std::uint64_t pass) {
+  const auto& events = CurrentScript().events;
+  return std::lower_bound(events.begin(), events.end(), pass,
+                          [](const ScriptEvent& e, std::uint64_t p) { return e.pass < p; });
+}
+
 }  // namespace
 
 void ApplyScriptEvents(std::uint64_t pass) {
   const auto& events = CurrentScript().events;
-  auto it = std::lower_bound(events.begin(), events.end(), pass,
-                             [](const ScriptEvent& e, std::uint64_t p) { return e.pass < p; });
-  for (; it != events.end() && it->pass == pass; ++it) {
+  for (auto it = FirstEventOf(pass); it != events.end() && it->pass == pass; ++it) {
     const ScriptEvent& e = *it;
     ScriptedDevices& devices = Devices();
     switch (e.kind) {
@@ -82,8 +89,9 @@ void ApplyScriptEvents(std::uint64_t pass) {
 }
 
 void AfterPass(std::uint64_t pass) {
-  for (const ScriptEvent& e : CurrentScript().events) {
-    if (e.kind == EventKind::End && e.pass == pass) platform::PostWindowMessage(WM_CLOSE, 0, 0);
+  const auto& events = CurrentScript().events;
+  for (auto it = FirstEventOf(pass); it != events.end() && it->pass == pass; ++it) {
+    if (it->kind == EventKind::End) platform::PostWindowMessage(WM_CLOSE, 0, 0);
   }
 }
 

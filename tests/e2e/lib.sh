@@ -3,9 +3,10 @@
 # everything started here. Sourced by the test scripts; they set E2E_CHECK,
 # E2E_HEADLESS and E2E_WORK first.
 #
-# No window manager runs on the X server: the game's window takes the focus
-# itself, and keys are sent with XTEST (xdotool key without --window), as a
-# real keyboard would send them.
+# No window manager runs on the X server, so nothing hands the focus over:
+# the test gives it to the game's window before each key, and sends the keys
+# with XTEST (xdotool keydown/keyup without --window), as a real keyboard
+# would send them.
 
 E2E_SCREEN_SIZE=${E2E_SCREEN_SIZE:-1024x768}
 XVFB_PID=
@@ -28,7 +29,9 @@ cleanup() {
   [ -n "$WATCHDOG_PID" ] && kill -TERM "$WATCHDOG_PID" 2>/dev/null
   wait 2>/dev/null
   if [ "$status" -eq 0 ] && [ -z "${E2E_FAILED:-}" ]; then
+    # A pass keeps only the logs and the reference frames.
     rm -rf "$E2E_WORK/shots"
+    find "$E2E_WORK" \( -name '*.raw' -o -name '*.wav' -o -name '*.deb' \) -delete 2>/dev/null || true
   else
     say "screenshots and logs kept in $E2E_WORK"
   fi
@@ -159,7 +162,8 @@ screenshot() {
 # wait_for_screen NAME TIMEOUT FRAME... : takes screenshots until one shows
 # one of the frames (scaled and centred, black around it). The index of the
 # frame that matched goes to WORK/matched. On time-out, keeps the last
-# screenshot as NAME-last.png with NAME-diff.png beside it and fails.
+# screenshot as NAME-last.png with NAME-diff.png beside it (and as LAST_SHOT)
+# and fails, or with SOFT=1 returns 1.
 wait_for_screen() {
   local name=$1 timeout=$2
   shift 2
@@ -181,9 +185,11 @@ wait_for_screen() {
     last=$SHOT
     sleep 0.1
   done
+  LAST_SHOT=$last
   if [ -n "$last" ]; then
     "$E2E_CHECK" match "$last" "$@" --png "$E2E_WORK/$slug-last.png" --diff "$E2E_WORK/$slug-diff.png" || true
   fi
+  [ "${SOFT:-}" = 1 ] && return 1
   fail "the $name did not appear within $timeout s (last screen: $E2E_WORK/$slug-last.png)"
 }
 
@@ -216,12 +222,11 @@ check_saved() {
 
 # trace_pass FILE WHAT: the first pass whose frame shows WHAT, from a trace of
 # the headless runner. A pass draws the state that the previous pass left
-# (the record before it), so each test looks at the previous record.
+# (the record before it), so each condition looks at the previous record.
 #   logo-hold      the logo at full brightness
 #   title-dim      the title with the start picture half-translucent
 #   title-lit      the title with the start picture opaque
 #   wait-start     the gallery waiting for the press that raises the gun
-#   shooting       the shooting phase
 #   tally-N        the tally with N targets' points shown
 trace_pass() {
   awk -v what="$2" '
@@ -237,7 +242,6 @@ trace_pass() {
         if (what == "title-dim" && scene == 1 && ts == 0 && sv == 0) found = 1
         if (what == "title-lit" && scene == 1 && ts == 0 && sv == 1) found = 1
         if (what == "wait-start" && scene == 2 && gs == 2) found = 1
-        if (what == "shooting" && scene == 2 && gs == 5) found = 1
         if (what ~ /^tally-/ && scene == 2 && gs == 7 && rc == substr(what, 7) + 0) found = 1
         if (found) { print pass; exit }
       }

@@ -58,11 +58,13 @@ tallies=()
 for seed in $(seq "$seed_first" "$seed_last"); do
   for n in 0 1 2 3 4 5; do tallies+=("$REFS/tally-$seed-$n.png"); done
 done
-if ! (wait_for_screen "tally" 16 "${tallies[@]}"); then
+# The tally begins about 2.5 s after the shot and lasts 8 s: the last
+# screenshot of this wait still shows it.
+if ! SOFT=1 wait_for_screen "tally" 9 "${tallies[@]}"; then
   # Something else in the process drew from the random generator before the
   # game did: try every place the cross-hair can start from.
   say "no tally of the clock's seeds matches; trying every start of the cross-hair"
-  last=$(ls "$E2E_WORK/shots"/*tally.xwd 2>/dev/null | tail -n 1)
+  last=$LAST_SHOT
   [ -n "$last" ] || fail "no screenshot of the tally"
   found=
   for seed in $("$E2E_CHECK" seeds); do
@@ -74,7 +76,6 @@ if ! (wait_for_screen "tally" 16 "${tallies[@]}"); then
   done
   [ -n "$found" ] || fail "the tally shows no hole where the shot was fired (see $E2E_WORK/tally-last.png)"
   say "NOTE: the tally matches a game seeded with $found, not with the clock"
-  E2E_FAILED=
 fi
 
 say "checking the audio output around the shot"

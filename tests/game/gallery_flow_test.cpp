@@ -16,21 +16,7 @@ namespace {
 class GalleryFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    GalleryState = FadeIn;
-    RoundNo = 1;
-    StepClock = 0;
-    StateClock = 0;
-    TargetY = TargetRowStart;
-    AnimFrame = 0;
-    RecoilTicks = 0;
-    TimeLeft = 0;
-    FadeLevel = 1.0f;
-    ShotsLeft = ShotCount;
-    GunReady = 1;
-    RevealCount = 0;
-    Score = 0;
-    for (int& p : TargetPoints) p = 0;
-    for (int& x : HoleX) x = 0;
+    ResetGalleryRecord();
     keys.ClearPadState();
     stick.ClearPadState();
   }

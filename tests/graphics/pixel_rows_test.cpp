@@ -157,8 +157,9 @@ TEST(PixelRowsTest, AlphaMix) {
     weights.push_back({0.75f, 0.9f});
     weights.push_back({0.1, 0.2});  // doubles that are no floats: no tables
     for (const FieldLayout* f : {&k565, &k555, &kOdd}) {
-      for (const auto& w : weights) {
-        const double dw = w.first, sw = w.second;
+      for (const auto& weight : weights) {
+        // Plain names, not a structured binding: lambdas below capture them.
+        const double dw = weight.first, sw = weight.second;
         for (bool tables : {true, false}) {
           AlphaMix mix;
           PrepareAlphaMix(*f, dw, sw, tables, &mix);

@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,22 +40,11 @@ std::string OtherEntries(const std::string& dir) {
   return names;
 }
 
-// The message boxes of the same game in an ordinary directory: whatever the
-// assets beside the program give, the settings file adds none.
-const std::vector<std::string>& OrdinaryBoxes() {
-  static const std::vector<std::string> boxes = [] {
-    const std::string dir = MakeTempDir("settings-ordinary");
-    std::vector<std::string> found = Events(RunHeadless(kQuitLater, dir), "box");
-    RemoveTree(dir);
-    return found;
-  }();
-  return boxes;
-}
-
 void ExpectQuietRunToTheEnd(const HeadlessResult& run, long long highScore) {
   EXPECT_EQ(run.signal, 0) << run.errors;
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(Events(run, "box"), OrdinaryBoxes());
+  const std::vector<std::string> boxes = Events(run, "box");
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
   EXPECT_TRUE(Events(run, "save").empty()) << "a save that cannot have been written was reported";
   ASSERT_EQ(Events(run, "exit").size(), 1u);
   EXPECT_TRUE(PlayedAGame(run));

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real game losing its sound device while it runs, under a private X
+# server with SDL's disk audio driver (which reports its device removed as
+# soon as a write to its file fails).
+#
+#   audio_device_loss.sh KESTRAVO WORKDIR HOW
+#   HOW: gone      every write fails (the file is /dev/full): each device the
+#                  game opens is lost at once, and the game runs on silent
+#        replaced  the file may not grow past 64 KiB (a file size limit): the
+#                  device is lost whenever it is full, and the game moves to
+#                  the new default device, which starts a fresh file
+# Either way the game must stay up, take Escape, save and end with status 0.
+set -euo pipefail
+GAME=$1 E2E_WORK=$2 HOW=$3
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../e2e/lib.sh
+. "$here/../e2e/lib.sh"
+
+e2e_begin
+need_assets "$GAME"
+start_xvfb
+run="$E2E_WORK/run"
+mkdir -p "$run"
+case "$HOW" in
+  gone) ln -s /dev/full "$run/audio.raw" ;;
+  replaced)
+    # The game (and only it: the X server is already up) may not write a
+    # file past 64 KiB; a write there fails instead of ending the program.
+    trap '' XFSZ
+    ulimit -f 64
+    ;;
+  *) fail "unknown way of losing the device: $HOW" ;;
+esac
+start_game "$GAME" "$run"
+wait_for_window 20
+# Into the title, with the device lost again and again meanwhile.
+sleep 5
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after losing its sound device"
+# SDL's disk driver says so on standard error each time a device is opened.
+opens=$(grep -c 'Writing to file' "$run/game.log" || true)
+[ "$opens" -ge 3 ] || fail "the sound device was opened $opens times: it was never lost and found again"
+say "the sound device was opened $opens times"
+tap_key Escape
+wait_for_exit 15
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+check_saved "$run" 64000000
+if [ "$HOW" = replaced ]; then
+  size=$(stat -c %s "$run/audio.raw")
+  [ "$size" -gt 0 ] || fail "nothing was played on the new device"
+fi
+say PASS
