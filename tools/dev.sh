@@ -21,6 +21,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
   clang libclang-rt-14-dev llvm valgrind sox
+  time procps
 )
 
 setup() {
