@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace headless {
@@ -19,7 +20,8 @@ void CaptureFrame(const std::uint16_t* pixels, int width, int height, int pitch)
   FrameHeight = height;
   LastFrame.resize(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) LastFrame[static_cast<std::size_t>(y) * width + x] = pixels[y * pitch + x];
+    std::memcpy(&LastFrame[static_cast<std::size_t>(y) * width], pixels + static_cast<std::size_t>(y) * pitch,
+                static_cast<std::size_t>(width) * sizeof(std::uint16_t));
   }
 }
 
