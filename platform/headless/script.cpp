@@ -147,8 +147,7 @@ class Parser {
     event.line = line_;
     const std::string& what = words[2];
     if (what == "down" || what == "up") {
-      int vk;
-      if (words.size() != 4 || !LookupKeyName(words[3], &event.key, &vk)) return Fail(error, "unknown key in '" + what + "'");
+      if (words.size() != 4 || !LookupKeyName(words[3], &event.key, &event.virtualKey)) return Fail(error, "unknown key in '" + what + "'");
       event.kind = what == "down" ? EventKind::KeyDown : EventKind::KeyUp;
     } else if (what == "joy") {
       long long j;

@@ -13,6 +13,7 @@ struct ScriptEvent {
   std::uint64_t pass = 0;  // takes effect after pass - 1, before pass
   EventKind kind = EventKind::KeyDown;
   int key = 0;             // DIK code for key events
+  int virtualKey = 0;      // and the virtual-key code its message carries
   int joystick = 0;        // joystick events
   int button = 0;          // 1..8
   int value = 0;           // axis value

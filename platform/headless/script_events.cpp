@@ -11,30 +11,6 @@
 namespace headless {
 namespace {
 
-int VirtualKeyOf(int dik) {
-  // The reverse of the script's key names; the runner only meets keys that a
-  // script can name.
-  static int table[256] = {};
-  static bool filled = false;
-  if (!filled) {
-    filled = true;
-    const char* names[] = {"UP", "DOWN", "LEFT", "RIGHT", "LSHIFT", "RSHIFT", "LCONTROL", "SEMICOLON",
-                           "ADD", "ESCAPE", "RETURN", "SPACE"};
-    int d, v;
-    for (const char* name : names) {
-      if (LookupKeyName(name, &d, &v)) table[d] = v;
-    }
-    for (char c = 'A'; c <= 'Z'; ++c) {
-      if (LookupKeyName(std::string(1, c), &d, &v)) table[d] = v;
-    }
-    for (int n = 0; n <= 9; ++n) {
-      if (LookupKeyName(std::to_string(n), &d, &v)) table[d] = v;
-      if (LookupKeyName("NUMPAD" + std::to_string(n), &d, &v)) table[d] = v;
-    }
-  }
-  return table[dik & 0xFF];
-}
-
 // The key message's lParam as the real platform builds it: a repeat count of
 // 1 and the scan code, with the extended-key flag for the keys that have it;
 // a release also carries the previous-state and transition bits.
@@ -45,12 +21,12 @@ LPARAM KeyLParam(int dik, bool down) {
   return static_cast<LPARAM>(static_cast<std::uint32_t>(value));
 }
 
-void Key(int dik, bool down) {
+void Key(int dik, int virtualKey, bool down) {
   std::uint8_t& state = Devices().keys[dik & 0xFF];
   const bool isDown = (state & 0x80) != 0;
   if (isDown == down) return;  // already so: nothing changes, nothing is posted
   state = down ? 0x80 : 0x00;
-  platform::PostWindowMessage(down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(VirtualKeyOf(dik)), KeyLParam(dik, down));
+  platform::PostWindowMessage(down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(virtualKey), KeyLParam(dik, down));
 }
 
 // The first event of `pass`: the events are sorted by pass, and a long
@@ -69,8 +45,8 @@ void ApplyScriptEvents(std::uint64_t pass) {
     const ScriptEvent& e = *it;
     ScriptedDevices& devices = Devices();
     switch (e.kind) {
-      case EventKind::KeyDown: Key(e.key, true); break;
-      case EventKind::KeyUp: Key(e.key, false); break;
+      case EventKind::KeyDown: Key(e.key, e.virtualKey, true); break;
+      case EventKind::KeyUp: Key(e.key, e.virtualKey, false); break;
       case EventKind::JoyButtonDown: devices.joysticks[e.joystick].buttons[e.button - 1] = true; break;
       case EventKind::JoyButtonUp: devices.joysticks[e.joystick].buttons[e.button - 1] = false; break;
       case EventKind::JoyAxisX: devices.joysticks[e.joystick].x = e.value; break;

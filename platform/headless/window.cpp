@@ -15,7 +15,6 @@ platform::WindowProc Proc = nullptr;
 std::deque<platform::Message> Queue;
 std::uint64_t EventsAppliedFor = 0;  // the pass whose `at` events have been applied
 std::uint32_t PendingDeactivationMs = 0;
-bool Inactive = false;
 
 }  // namespace
 
@@ -24,13 +23,11 @@ void ResetWindowForRun() {
   Queue.clear();
   EventsAppliedFor = 0;
   PendingDeactivationMs = 0;
-  Inactive = false;
 }
 
 void BeginDeactivation(std::uint32_t ms) {
   Queue.push_back({WM_ACTIVATEAPP, 0, 0});
   PendingDeactivationMs = ms;
-  Inactive = true;
 }
 
 }  // namespace headless
@@ -70,7 +67,6 @@ void WaitWindowMessage() {
   // game is switched back to.
   headless::AdvanceClock(headless::PendingDeactivationMs);
   headless::PendingDeactivationMs = 0;
-  headless::Inactive = false;
   headless::Queue.push_back({WM_ACTIVATEAPP, 1, 0});
 }
 

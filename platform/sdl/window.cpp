@@ -91,7 +91,7 @@ void Translate(const SDL_Event& event) {
       // swallows (Alt+F4 does not close it).
       const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0 || vk == 0x12;
       const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-      LPARAM lParam = (event.key.repeat ? 1 : 1) | (static_cast<LPARAM>(event.key.keysym.scancode & 0xFF) << 16);
+      LPARAM lParam = 1 | (static_cast<LPARAM>(event.key.keysym.scancode & 0xFF) << 16);
       if (!down) lParam |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
       else if (event.key.repeat) lParam |= LPARAM(1) << 30;
       Post({message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<std::uint32_t>(lParam))});
