@@ -11,9 +11,13 @@ GAME=$1 E2E_HEADLESS=$2 E2E_CHECK=$3 E2E_WORK=$4 HOW=$5 WM_DELETE=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 . "$here/lib.sh"
+# shellcheck source=references.sh
+. "$here/references.sh"
 
 e2e_begin
 need_assets "$GAME"
+REFS="$E2E_WORK/refs"
+title_references "$REFS"
 start_xvfb
 run="$E2E_WORK/run"
 # A high score from an earlier run: closing must write it back unchanged.
@@ -21,10 +25,12 @@ mkdir -p "$run"
 printf '\x2a\x00\x00\x00' >"$run/Set.giw"
 start_game "$GAME" "$run"
 wait_for_window 20
-# Well inside the main loop: the logo's first second has passed.
-sleep 2.5
+# The window is up before sound and music are: loading a large soundfont can
+# take seconds. The settings are read once they are, just before the first
+# frame, so the logo on the screen says the high score is in memory.
+wait_for_screen "logo" 30 "$REFS/logo.png"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"
-# The settings file was read at start-up; it must be written again.
+# The settings file must be written again.
 rm -f "$run/Set.giw"
 
 current_window || fail "the game has no window"

@@ -33,12 +33,20 @@ case "$HOW" in
 esac
 start_game "$GAME" "$run"
 wait_for_window 20
-# Into the title, with the device lost again and again meanwhile.
-sleep 5
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after losing its sound device"
 # SDL's disk driver says so on standard error each time a device is opened.
-opens=$(grep -c 'Writing to file' "$run/game.log" || true)
+# The game must lose its device and find a new one again and again; start-up
+# (a large soundfont) may take seconds before the first is opened.
+opens=0
+deadline=$((SECONDS + 30))
+while [ "$opens" -lt 3 ] && [ $SECONDS -lt $deadline ]; do
+  sleep 0.5
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after losing its sound device"
+  opens=$(grep -c 'Writing to file' "$run/game.log" || true)
+done
 [ "$opens" -ge 3 ] || fail "the sound device was opened $opens times: it was never lost and found again"
+# Into the title, playing on without a device that stays.
+sleep 2
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after losing its sound device"
 say "the sound device was opened $opens times"
 tap_key Escape
 wait_for_exit 15
