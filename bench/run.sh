@@ -286,9 +286,10 @@ if wants pacing; then
     [ "$renderer" = software-shm ] && env_args+=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
     (cd "$game_dir" && exec env "${env_args[@]}" "$build/kestravo" >/dev/null 2>&1) &
     pid=$!
-    sleep 2.5
-    xdotool key z  # skips the logo
-    sleep 3        # the title's second of black, then the title
+    # The logo plays out by itself (a key pressed while the game is still
+    # starting would be lost), then the title's second of black: about 12 s
+    # from the launch on this machine, with a large soundfont to load.
+    sleep 16
     x0=$(ticks /proc/"$xvfb_pid"/stat)
     p0=$(ticks /proc/$pid/stat)
     m0=$(ticks /proc/$pid/task/$pid/stat)
@@ -323,8 +324,7 @@ if wants memory; then
     (cd "$game_dir" && game_cmd "${which%-shm}" env "${env_args[@]}" /usr/bin/time -f %M -o "$game_dir/rss-$which" \
       "$build/kestravo" >/dev/null 2>&1) &
     pid=$!
-    sleep 2.5; xdotool key z  # the logo skipped
-    sleep 3; xdotool key z    # the title washes out
+    sleep 16; xdotool key z   # the logo played out; the title washes out
     sleep 4                   # the gallery's entry and fade-in
     stop_game "$pid"
     kb=$(tail -1 "$game_dir/rss-$which" 2>/dev/null || echo 0)

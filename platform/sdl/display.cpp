@@ -1,13 +1,18 @@
 // The display on SDL: the game's 320 x 240 frame goes into a streaming
 // texture once per pass and is drawn scaled by the largest whole factor that
 // fits the screen, centred on black, at the display's vertical blank.
+// A frame that is the same as the one on the screen is not presented again
+// (the title and the gallery's waits change a few times a second): the
+// pass then sleeps to the next blank instead of waiting in the present.
 #include "platform/display.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl/sdl_window.h"
 
@@ -33,6 +38,14 @@ Clock::time_point paceOrigin;
 Clock::time_point lastPresent;
 int quickPresents = 0;
 constexpr int kQuickPresentsBeforePacing = 10;
+// Waking this long before a blank leaves the pass time to present its frame
+// at that blank when the picture has changed.
+constexpr Clock::duration kWakeBeforeBlank = std::chrono::milliseconds(2);
+
+// The frame on the screen, row after row, when it is known to be there.
+std::vector<std::uint16_t> shownFrame;
+bool shownValid = false;
+bool lastFrameSkipped = false;
 
 Clock::duration RefreshPeriodOf(SDL_Window* window) {
   SDL_DisplayMode mode;
@@ -69,10 +82,34 @@ bool CreateTexture() {
 // before the next frame. The game's own pictures live in memory and stay.
 void OnRenderEvent(const SDL_Event& event) {
   if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) rebuildNeeded = true;
+  // Whatever uncovers, resizes or brings back the window needs the frame
+  // drawn again even if the game's picture did not change.
+  if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET ||
+      event.type == SDL_WINDOWEVENT)
+    shownValid = false;
+}
+
+bool SameAsShown(const std::uint16_t* pixels, int width, int height, int pitch) {
+  if (!shownValid) return false;
+  const std::size_t rowBytes = sizeof(std::uint16_t) * std::size_t(width);
+  for (int y = 0; y < height; ++y) {
+    if (std::memcmp(shownFrame.data() + std::size_t(y) * width, pixels + std::size_t(y) * pitch, rowBytes) != 0)
+      return false;
+  }
+  return true;
+}
+
+void KeepShown(const std::uint16_t* pixels, int width, int height, int pitch) {
+  shownFrame.resize(std::size_t(width) * height);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(shownFrame.data() + std::size_t(y) * width, pixels + std::size_t(y) * pitch,
+                sizeof(std::uint16_t) * std::size_t(width));
+  shownValid = true;
 }
 
 void Rebuild() {
   rebuildNeeded = false;
+  shownValid = false;
   SDL_Window* window = sdl::GameSdlWindow();
   DestroyRenderer();
   if (!window || !CreateRenderer(window) || !CreateTexture()) DestroyRenderer();
@@ -88,11 +125,12 @@ void BeforeMessageBox() {
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void SleepUntilNextInterval() {
+// Sleeps to EARLY before the next refresh interval's start after now.
+void SleepUntilNextInterval(Clock::duration early = Clock::duration::zero()) {
   const Clock::time_point now = Clock::now();
-  const auto elapsed = now - paceOrigin;
+  const auto elapsed = now - paceOrigin + early;
   const auto intervals = elapsed / refreshPeriod + 1;
-  std::this_thread::sleep_until(paceOrigin + intervals * refreshPeriod);
+  std::this_thread::sleep_until(paceOrigin + intervals * refreshPeriod - early);
 }
 
 }  // namespace
@@ -104,6 +142,8 @@ DisplayOpenResult OpenDisplay(int width, int height) {
   frameHeight = height;
   softwarePacing = false;
   quickPresents = 0;
+  shownValid = false;
+  lastFrameSkipped = false;
   if (!CreateRenderer(window)) return DisplayOpenResult::kNoDevice;
 
   if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
@@ -129,6 +169,7 @@ DisplayOpenResult OpenDisplay(int width, int height) {
 
 void CloseDisplay() {
   DestroyRenderer();
+  shownValid = false;
   SDL_Window* window = sdl::GameSdlWindow();
   if (window && madeFullScreen) SDL_SetWindowFullscreen(window, 0);
   madeFullScreen = false;
@@ -137,12 +178,21 @@ void CloseDisplay() {
 bool WaitForVerticalBlank() {
   if (rebuildNeeded) Rebuild();
   if (!renderer || !texture) return false;
-  if (softwarePacing) SleepUntilNextInterval();
+  if (softwarePacing) {
+    SleepUntilNextInterval();
+  } else if (lastFrameSkipped) {
+    // No present waited for the last blank: sleep to just before the next
+    // one, whose phase the last real present gave.
+    SleepUntilNextInterval(kWakeBeforeBlank);
+  }
   return true;
 }
 
 void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
   if (!renderer || !texture || width != frameWidth || height != frameHeight) return;
+  lastFrameSkipped = SameAsShown(pixels, width, height, pitch);
+  if (lastFrameSkipped) return;
+  KeepShown(pixels, width, height, pitch);
   SDL_UpdateTexture(texture, nullptr, pixels, pitch * static_cast<int>(sizeof(std::uint16_t)));
 
   int outWidth = 0, outHeight = 0;
@@ -166,6 +216,8 @@ void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
     if (quickPresents >= kQuickPresentsBeforePacing) {
       softwarePacing = true;
       paceOrigin = now;
+    } else {
+      paceOrigin = now;  // a present that waited returns just after a blank
     }
   }
   lastPresent = now;

@@ -16,12 +16,15 @@ find_package(X11)
 if(X11_FOUND)
   add_executable(kestravo-e2e-wm-delete ${e2e_dir}/tools/wm_delete.cpp)
   target_link_libraries(kestravo-e2e-wm-delete PRIVATE X11::X11)
+  add_executable(kestravo-e2e-cover ${e2e_dir}/tools/cover_screen.cpp)
+  target_link_libraries(kestravo-e2e-cover PRIVATE X11::X11)
 endif()
 
 set(e2e_common $<TARGET_FILE:kestravo-headless> $<TARGET_FILE:kestravo-e2e-check>)
 
 add_test(NAME e2e.play
-  COMMAND ${e2e_dir}/play_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/play)
+  COMMAND ${e2e_dir}/play_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/play
+          $<$<BOOL:${X11_FOUND}>:$<TARGET_FILE:kestravo-e2e-cover>>)
 foreach(how windowclose wm-delete sigterm)
   if(how STREQUAL wm-delete AND NOT X11_FOUND)
     continue()

@@ -3,13 +3,14 @@
 # window manager), real key events, screenshots compared with the headless
 # runner's frames, the real audio output captured by SDL's disk driver.
 #
-#   play_test.sh KESTRAVO KESTRAVO_HEADLESS E2E_CHECK WORKDIR
+#   play_test.sh KESTRAVO KESTRAVO_HEADLESS E2E_CHECK WORKDIR [COVER_TOOL]
 #
 # A short game: the logo, then the title; Z starts a game, which shows the
-# gallery waiting; Z raises the gun; Z fires a shot that is heard and leaves
+# gallery waiting (a still picture, which must come back after a window
+# has covered it); Z raises the gun; Z fires a shot that is heard and leaves
 # its hole in the tally; Escape quits with status 0 and a 4-byte Set.giw.
 set -euo pipefail
-GAME=$1 E2E_HEADLESS=$2 E2E_CHECK=$3 E2E_WORK=$4
+GAME=$1 E2E_HEADLESS=$2 E2E_CHECK=$3 E2E_WORK=$4 COVER=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 . "$here/lib.sh"
@@ -41,6 +42,13 @@ wait_for_screen "title" 20 "$REFS/title-dim.png" "$REFS/title-lit.png"
 say "Z on the title"
 tap_key z
 wait_for_screen "gallery waiting for the gun" 20 "$REFS/wait-start.png"
+if [ -n "$COVER" ]; then
+  # The picture does not change while the gallery waits, so the game shows
+  # no new frame of its own accord: it must draw the uncovered window again.
+  say "a white window covers the screen for half a second"
+  "$COVER" 0.5 || fail "could not cover the screen"
+  wait_for_screen "gallery waiting again, uncovered" 5 "$REFS/wait-start.png"
+fi
 
 say "Z raises the gun"
 tap_key z
