@@ -134,8 +134,14 @@ bool CreateGameWindow(const char* title, WindowProc proc) {
   // the picture is scaled up by the present step, never by a mode change.
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = 640, desktop.h = 480;
-  Window = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h,
-                            SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+  // The renderer will most likely draw with OpenGL: a window made for it from
+  // the start is not made anew when the renderer comes, which under X means
+  // a second wait for the window to be mapped. Without OpenGL, a plain one.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!driver || !*driver || SDL_strcasecmp(driver, "opengl") == 0)
+    Window = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h, flags | SDL_WINDOW_OPENGL);
+  if (!Window) Window = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h, flags);
   if (!Window) {
     std::fprintf(stderr, "kestravo: cannot open the window: %s\n", SDL_GetError());
     return false;
