@@ -7,7 +7,9 @@
 //
 // present/ShowFrame counts the whole process's CPU time (a renderer may
 // work on threads of its own) and the real time per frame; the wait for
-// the vertical blank is left out (the game spends it asleep).
+// the vertical blank is left out (the game spends it asleep). Each frame
+// differs from the one before: a frame the same as the last one is not
+// presented at all, which present/unchanged-frame measures.
 // present/native-format-texture is not the game's path but a measure of an
 // alternative to it: the frame converted by a table into a texture of the
 // renderer's own first format (no conversion left to SDL), then drawn the
@@ -40,7 +42,13 @@ bool OpenBenchWindow() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = 640, desktop.h = 480;
-  window = SDL_CreateWindow("KESTRAVO", 0, 0, desktop.w, desktop.h, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+  // As the game makes it: for OpenGL from the start unless another renderer
+  // is asked for.
+  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!driver || !*driver || SDL_strcasecmp(driver, "opengl") == 0)
+    window = SDL_CreateWindow("KESTRAVO", 0, 0, desktop.w, desktop.h, flags | SDL_WINDOW_OPENGL);
+  if (!window) window = SDL_CreateWindow("KESTRAVO", 0, 0, desktop.w, desktop.h, flags);
   return window != nullptr;
 }
 
@@ -52,8 +60,18 @@ std::vector<std::uint16_t> frame(320 * 240);
 
 void ShowFrame(benchmark::State& state) {
   for (auto _ : state) {
+    frame[0] ^= 1;  // a new picture every time
     platform::ShowFrame(frame.data(), 320, 240, 320);
     SDL_PumpEvents();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The same frame again: compared with the one on the screen and dropped.
+void ShowFrameUnchanged(benchmark::State& state) {
+  platform::ShowFrame(frame.data(), 320, 240, 320);
+  for (auto _ : state) {
+    platform::ShowFrame(frame.data(), 320, 240, 320);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -129,6 +147,10 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   benchmark::RegisterBenchmark((std::string("present/ShowFrame:") + (info.name ? info.name : "?")).c_str(), ShowFrame)
+      ->MeasureProcessCPUTime()
+      ->UseRealTime()
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("present/unchanged-frame", ShowFrameUnchanged)
       ->MeasureProcessCPUTime()
       ->UseRealTime()
       ->Unit(benchmark::kMicrosecond);

@@ -246,6 +246,9 @@ if wants present; then
       row "present, $renderer renderer ($what): ${info#renderer: }" "$real us a frame, $cpu us CPU (all threads)" "" ""
     done
   done
+  line=$(grep '^"present/unchanged-frame' "$out/present-default-game.csv" | head -1)
+  cpu=$(echo "$line" | awk -F, '{ printf "%.1f", $4 }')
+  row "present, a frame the same as the one on the screen (not presented)" "$cpu us CPU" "" ""
 fi
 
 if wants startup; then
