@@ -83,10 +83,9 @@ bool CreateTexture() {
 void OnRenderEvent(const SDL_Event& event) {
   if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) rebuildNeeded = true;
   // Whatever uncovers, resizes or brings back the window needs the frame
-  // drawn again even if the game's picture did not change.
-  if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET ||
-      event.type == SDL_WINDOWEVENT)
-    shownValid = false;
+  // drawn again even if the game's picture did not change (a rebuilt
+  // renderer starts without a frame too).
+  if (event.type == SDL_WINDOWEVENT) shownValid = false;
 }
 
 bool SameAsShown(const std::uint16_t* pixels, int width, int height, int pitch) {
