@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of a build configured with -DKESTRAVO_FUZZ=ON.
 #
-#   fuzz/run.sh BUILD_DIR [SECONDS] [NAME...]  fuzz each target for SECONDS (default 30)
-#   fuzz/run.sh --replay BUILD_DIR [NAME...]   run every seed and regression input once
+#   fuzz/run.sh [-j N] BUILD_DIR [SECONDS] [NAME...]  fuzz each target for SECONDS (default 30),
+#                                                     N targets at a time (default 1)
+#   fuzz/run.sh --replay BUILD_DIR [NAME...]   run every seed, found input and regression input once
 #
 # NAME is a target without its fuzz_ prefix (settings_file, script, ...); by
 # default every fuzz_* program of the build. Seeds: the hand-made files of
 # fuzz/corpus/<seed set>, plus what the build and the tree hold of the same
 # kind (generated pictures, waves and music; the test scripts). Regression
-# inputs: tests/reliability/regressions/NAME. Anything a run finds (crash,
+# inputs: tests/reliability/regressions/NAME. Found inputs: what earlier runs
+# added to BUILD_DIR/fuzz-runs/NAME/corpus. Anything a run finds (crash,
 # leak, undefined behaviour, time-out, memory blow-up) is kept as
 # BUILD_DIR/fuzz-runs/NAME/crash-* (or leak-, timeout-, oom-) and fails the run;
 # replay it with BUILD_DIR/fuzz/fuzz_NAME FILE.
@@ -16,7 +18,9 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 replay=0
 if [ "${1:-}" = "--replay" ]; then replay=1; shift; fi
-[ $# -ge 1 ] || { sed -n '2,15p' "$0"; exit 2; }
+at_once=1
+if [ "${1:-}" = "-j" ] && [[ "${2:-}" =~ ^[1-9][0-9]*$ ]]; then at_once=$2; shift 2; fi
+[ $# -ge 1 ] || { sed -n '2,18p' "$0"; exit 2; }
 build=$(cd "$1" && pwd) || exit 2
 shift
 seconds=30
@@ -67,30 +71,29 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in $build/fuzz (configure with -DKESTRAVO_FUZZ=ON)" >&2; exit 2; }
 
-failed=()
-for name in "${targets[@]}"; do
-  program=$build/fuzz/fuzz_$name
-  work=$build/fuzz-runs/$name
-  [ -x "$program" ] || { echo "$name: no program $program" >&2; failed+=("$name"); continue; }
+# One target: its replay or its fuzz run. Prints what it did; returns 1 on a
+# finding.
+run_target() {
+  local name=$1 program=$build/fuzz/fuzz_$1 work=$build/fuzz-runs/$1
+  [ -x "$program" ] || { echo "$name: no program $program" >&2; return 1; }
   mkdir -p "$work/corpus"
   gather_seeds "$name" "$work/seeds"
-  regressions=$root/tests/reliability/regressions/$name
+  local regressions=$root/tests/reliability/regressions/$name
   if [ $replay = 1 ]; then
-    inputs=("$work"/seeds/*)
+    local inputs=("$work"/seeds/* "$work"/corpus/*) existing=() f
     [ -d "$regressions" ] && inputs+=("$regressions"/*)
-    existing=()
     for f in "${inputs[@]}"; do [ -f "$f" ] && existing+=("$f"); done
-    if [ ${#existing[@]} -eq 0 ]; then echo "$name: nothing to replay"; continue; fi
+    if [ ${#existing[@]} -eq 0 ]; then echo "$name: nothing to replay"; return 0; fi
     if "$program" -timeout=60 -rss_limit_mb=2048 "${existing[@]}" > "$work/replay.log" 2>&1; then
       echo "$name: ${#existing[@]} inputs replayed"
     else
       tail -60 "$work/replay.log" >&2
       echo "$name: FAILED on replay (log: $work/replay.log)" >&2
-      failed+=("$name")
+      return 1
     fi
-    continue
+    return 0
   fi
-  dirs=("$work/corpus" "$work/seeds")
+  local dirs=("$work/corpus" "$work/seeds")
   [ -d "$regressions" ] && dirs+=("$regressions")
   echo "$name: fuzzing for ${seconds}s"
   if "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
@@ -100,8 +103,23 @@ for name in "${targets[@]}"; do
   else
     tail -80 "$work/fuzz.log" >&2
     echo "$name: FAILED (log: $work/fuzz.log; input: $(ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* 2>/dev/null | head -1))" >&2
-    failed+=("$name")
+    return 1
   fi
+}
+
+# The targets, at_once at a time; each one's outcome is a file in results/.
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+running=0
+for name in "${targets[@]}"; do
+  if [ "$running" -ge "$at_once" ]; then wait -n || true; running=$((running - 1)); fi
+  { run_target "$name" > "$results/$name.out" 2>&1; echo $? > "$results/$name.status"; cat "$results/$name.out"; } &
+  running=$((running + 1))
+done
+wait
+failed=()
+for name in "${targets[@]}"; do
+  [ "$(cat "$results/$name.status" 2>/dev/null)" = 0 ] || failed+=("$name")
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz targets that failed: ${failed[*]}" >&2

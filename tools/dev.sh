@@ -3,16 +3,19 @@
 # Debian 12.
 #
 #   tools/dev.sh play    install what is missing, build, start the game
-#   tools/dev.sh test    install what is missing, build, run every test, then
-#                        the same tests built with the sanitizers, then each
-#                        fuzz target for KESTRAVO_FUZZ_SECONDS (default 30)
+#   tools/dev.sh test    install what is missing, then every stage of the
+#                        test command in turn (see test_stages below); with
+#                        names, only those stages: tools/dev.sh test aarch64
 #   tools/dev.sh setup   only install what is missing
 #   tools/dev.sh build   only build (into build/)
 #   tools/dev.sh bench   build with the benchmarks and run them (bench/run.sh)
+#
+# KESTRAVO_JOBS caps the parallel jobs of builds and test runs (default: the
+# processors this process may use, fewer where memory is short).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KESTRAVO_BUILD_DIR:-$root/build}
-jobs=$(nproc 2>/dev/null || echo 2)
+cpus=$(nproc 2>/dev/null || echo 2)
 
 packages=(
   build-essential cmake ninja-build pkg-config git xxd
@@ -22,6 +25,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
+  qemu-user g++-aarch64-linux-gnu
 )
 
 setup() {
@@ -37,32 +41,102 @@ setup() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Parallel jobs for work that needs about MB megabytes of memory a job: one
+# per processor, fewer where the memory available would not hold them all
+# (a sanitized clang build takes over a gigabyte for some files).
+jobs_for() {
+  local per_job=$1 n=${KESTRAVO_JOBS:-$cpus} available
+  available=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || echo 0)
+  if [ "$available" -gt 0 ] && [ $((available / per_job)) -lt "$n" ]; then n=$((available / per_job)); fi
+  [ "$n" -ge 1 ] || n=1
+  echo "$n"
+}
+
 build() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$build" -j "$jobs"
+  cmake --build "$build" -j "$(jobs_for 800)"
 }
 
-run_tests() {
-  ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# --- The stages of `tools/dev.sh test` ---------------------------------------
+# Each stage is a function test_NAME; test_stages lists them in order. A new
+# stage (another platform's build and its tests) is one more function and one
+# more name in the list. Every test runs once where it can fail: the plain
+# build runs them all; the sanitized build what the sanitizers look into.
+
+test_stages=(plain sanitized fuzz aarch64)
+
+# The plain build (gcc) and every test of it: unit tests, scripted runs with
+# their golden traces, the end-to-end tests of the real game under Xvfb, the
+# valgrind runs.
+test_plain() {
+  build
+  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)"
 }
 
-# The whole suite again, headless scripts included, built by clang with
-# AddressSanitizer and UndefinedBehaviorSanitizer (and the fuzz targets, whose
-# seeds and regression inputs the suite replays). Any report fails the test.
+# The unit tests, the scripted headless runs and one replay of every fuzz
+# target's seeds, found inputs and regression inputs, built by clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Any report fails the test.
+# The SDL game is left out (its end-to-end tests ran in the plain build), and
+# so are the valgrind runs, which cannot run over the sanitizers.
 sanitize_build=${KESTRAVO_SANITIZE_DIR:-$root/build-sanitize}
-sanitized_tests() {
+sanitizer_environment() {
   export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_string_checks=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$root/tests/reliability/lsan.supp:print_suppressions=0
+}
+test_sanitized() {
+  sanitizer_environment
   cmake -S "$root" -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKESTRAVO_FUZZ=ON >/dev/null
-  cmake --build "$sanitize_build" -j "$jobs"
-  ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs"
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKESTRAVO_FUZZ=ON -DKESTRAVO_SDL=OFF >/dev/null
+  cmake --build "$sanitize_build" -j "$(jobs_for 1600)"
+  ctest --test-dir "$sanitize_build" --output-on-failure -j "$(jobs_for 600)" -LE 'e2e|valgrind'
 }
 
-# Each fuzz target for a bounded time; fuzz/run.sh runs them longer.
-fuzz_runs() {
-  "$root/fuzz/run.sh" "$sanitize_build" "${KESTRAVO_FUZZ_SECONDS:-30}"
+# A short fuzz run of every target, several at once; the sanitized stage has
+# already replayed what earlier runs found. fuzz/run.sh runs them longer.
+test_fuzz() {
+  sanitizer_environment
+  "$root/fuzz/run.sh" -j "$(jobs_for 2200)" "$sanitize_build" "${KESTRAVO_FUZZ_SECONDS:-10}"
+}
+
+# The headless runner built for 64-bit ARM and run under qemu-user: the
+# scripted runs must give the same traces and frames as on this processor.
+aarch64_build=${KESTRAVO_AARCH64_DIR:-$root/build-aarch64}
+test_aarch64() {
+  cmake -S "$root" -B "$aarch64_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DKESTRAVO_SDL=OFF >/dev/null
+  cmake --build "$aarch64_build" -j "$(jobs_for 800)"
+  ctest --test-dir "$aarch64_build" --output-on-failure -j "$(jobs_for 300)"
+}
+
+# Runs the named stages (default: all), each timed; stops at the first that
+# fails. The closing line counts the stages.
+run_test_stages() {
+  local stages=("$@") passed=() failed= stage start status
+  [ ${#stages[@]} -gt 0 ] || stages=("${test_stages[@]}")
+  for stage in "${stages[@]}"; do
+    declare -F "test_$stage" >/dev/null || { echo "no test stage '$stage' (stages: ${test_stages[*]})" >&2; exit 2; }
+  done
+  for stage in "${stages[@]}"; do
+    echo "=== test stage: $stage"
+    start=$SECONDS
+    # In a subshell of its own, outside any condition, so that the first
+    # command that fails ends the stage.
+    set +e
+    ( set -e; "test_$stage" )
+    status=$?
+    set -e
+    if [ "$status" -ne 0 ]; then
+      failed="$stage"
+      break
+    fi
+    passed+=("$stage $((SECONDS - start)) s")
+  done
+  echo "=== test stages"
+  for stage in "${passed[@]}"; do echo "  passed: $stage"; done
+  [ -z "$failed" ] || echo "  FAILED: $failed after $((SECONDS - start)) s"
+  echo "stages: ${#passed[@]} passed, $([ -z "$failed" ] && echo 0 || echo 1) failed"
+  [ -z "$failed" ]
 }
 
 # Every benchmark; the figures go to build/bench-results/summary.md, and with
@@ -75,7 +149,7 @@ case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   play) setup; build; exec "$build/kestravo" ;;
-  test) setup; build; run_tests; sanitized_tests; fuzz_runs ;;
+  test) setup; shift; run_test_stages "$@" ;;
   bench) setup; shift; bench "$@" ;;
-  *) sed -n '2,11p' "$0"; exit 2 ;;
+  *) sed -n '2,14p' "$0"; exit 2 ;;
 esac

@@ -24,11 +24,11 @@ run="$E2E_WORK/run"
 mkdir -p "$run"
 printf '\x2a\x00\x00\x00' >"$run/Set.giw"
 start_game "$GAME" "$run"
-wait_for_window 20
+wait_for_window
 # The window is up before sound and music are: loading a large soundfont can
 # take seconds. The settings are read once they are, just before the first
 # frame, so the logo on the screen says the high score is in memory.
-wait_for_screen "logo" 30 "$REFS/logo.png"
+wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"
 # The settings file must be written again.
 rm -f "$run/Set.giw"
@@ -49,7 +49,7 @@ case "$HOW" in
     ;;
   *) fail "unknown way of closing: $HOW" ;;
 esac
-wait_for_exit 10
+wait_for_exit
 [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
 say "the game ended with status 0"
 check_saved "$run" 2a000000

@@ -40,7 +40,10 @@ endforeach()
 
 get_property(e2e_tests DIRECTORY PROPERTY TESTS)
 list(FILTER e2e_tests INCLUDE REGEX "^e2e\\.")
-# The play test times a shot against the game's clock: it runs alone, so
-# that a busy machine does not starve the game of its frames.
-set_tests_properties(${e2e_tests} PROPERTIES TIMEOUT 240 LABELS e2e)
+# Each wait of a test ends when the screen shows its state, or after a
+# generous limit (E2E_WAIT in lib.sh); the time-out here only bounds a test
+# that hangs. The play test must fire within the 3.5 s of the shooting phase
+# once it has seen it: it runs alone, so that the other tests do not starve
+# the game and the test of the processor meanwhile.
+set_tests_properties(${e2e_tests} PROPERTIES TIMEOUT 900 LABELS e2e)
 set_tests_properties(e2e.play PROPERTIES RUN_SERIAL TRUE)

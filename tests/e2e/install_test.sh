@@ -83,11 +83,11 @@ else
   saves="$HOME/.local/share/kestravo"
 fi
 start_game "$exe" "$E2E_WORK/run"
-wait_for_window 20
-wait_for_screen "title" 40 "$REFS/title-dim.png" "$REFS/title-lit.png"
+wait_for_window
+wait_for_screen "title" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
 check_window_covers_screen
 tap_key Escape
-wait_for_exit 10
+wait_for_exit
 [ "$GAME_STATUS" = 0 ] || fail "the installed game ended with status $GAME_STATUS"
 check_saved "$saves" 64000000
 say PASS

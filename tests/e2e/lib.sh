@@ -9,6 +9,10 @@
 # would send them.
 
 E2E_SCREEN_SIZE=${E2E_SCREEN_SIZE:-1024x768}
+# The longest any one wait for a state may take (seconds). The waits end as
+# soon as the state is there; this only bounds a run that went wrong, and is
+# generous so that a loaded machine makes a test slower, never red.
+E2E_WAIT=${E2E_WAIT:-120}
 XVFB_PID=
 GAME_PID=
 GAME_WINDOW=
@@ -76,7 +80,7 @@ start_xvfb() {
     3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local number
-  if ! read -r -t 20 number <"$fifo"; then
+  if ! read -r -t "$E2E_WAIT" number <"$fifo"; then
     fail "Xvfb did not start (see $E2E_WORK/xvfb.log)"
   fi
   rm -f "$fifo"
@@ -110,7 +114,7 @@ current_window() {
 
 # Waits until the game's window is mapped.
 wait_for_window() {
-  local deadline=$((SECONDS + ${1:-20}))
+  local deadline=$((SECONDS + ${1:-$E2E_WAIT}))
   while [ $SECONDS -lt $deadline ]; do
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
     if current_window; then
@@ -119,13 +123,13 @@ wait_for_window() {
     fi
     sleep 0.2
   done
-  fail "no game window within ${1:-20} s"
+  fail "no game window within ${1:-$E2E_WAIT} s"
 }
 
-# The window must cover the whole screen. Asked again for a few seconds: the
+# The window must cover the whole screen. Asked again until it does: the
 # display may still be replacing the window it first opened.
 check_window_covers_screen() {
-  local screen deadline=$((SECONDS + 10)) WIDTH= HEIGHT= X= Y= geometry
+  local screen deadline=$((SECONDS + E2E_WAIT)) WIDTH= HEIGHT= X= Y= geometry
   screen=$(xdotool getdisplaygeometry)
   while :; do
     if current_window && geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null); then
@@ -160,14 +164,18 @@ screenshot() {
 }
 
 # wait_for_screen NAME TIMEOUT FRAME... : takes screenshots until one shows
-# one of the frames (scaled and centred, black around it). The index of the
-# frame that matched goes to WORK/matched. On time-out, keeps the last
-# screenshot as NAME-last.png with NAME-diff.png beside it (and as LAST_SHOT)
-# and fails, or with SOFT=1 returns 1.
+# one of the frames (scaled and centred, black around it), leaving out the
+# rectangles of IGNORE ("X,Y,W,H ...", in the frames' pixels). The index of
+# the frame that matched goes to WORK/matched; with KEEP=1 the screenshot
+# that matched stays as MATCHED_SHOT. On time-out, keeps the last screenshot
+# as NAME-last.png with NAME-diff.png beside it (and as LAST_SHOT) and fails,
+# or with SOFT=1 returns 1.
 wait_for_screen() {
   local name=$1 timeout=$2
   shift 2
-  local slug deadline=$((SECONDS + timeout)) last= result
+  local slug deadline=$((SECONDS + timeout)) last= result rect
+  local options=()
+  for rect in ${IGNORE:-}; do options+=(--ignore "$rect"); done
   slug=${name// /-}
   while [ $SECONDS -lt $deadline ]; do
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for the $name"
@@ -175,8 +183,9 @@ wait_for_screen() {
       sleep 0.2
       continue
     fi
-    if result=$("$E2E_CHECK" match "$SHOT" "$@"); then
-      rm -f "$SHOT" "$last"
+    if result=$("$E2E_CHECK" match "$SHOT" "$@" "${options[@]}"); then
+      rm -f "$last"
+      if [ "${KEEP:-}" = 1 ]; then MATCHED_SHOT=$SHOT; else rm -f "$SHOT"; fi
       say "the screen shows the $name"
       printf '%s\n' "$result" >"$E2E_WORK/matched"
       return 0
@@ -187,7 +196,8 @@ wait_for_screen() {
   done
   LAST_SHOT=$last
   if [ -n "$last" ]; then
-    "$E2E_CHECK" match "$last" "$@" --png "$E2E_WORK/$slug-last.png" --diff "$E2E_WORK/$slug-diff.png" || true
+    "$E2E_CHECK" match "$last" "$@" "${options[@]}" --png "$E2E_WORK/$slug-last.png" \
+      --diff "$E2E_WORK/$slug-diff.png" || true
   fi
   [ "${SOFT:-}" = 1 ] && return 1
   fail "the $name did not appear within $timeout s (last screen: $E2E_WORK/$slug-last.png)"
@@ -195,9 +205,9 @@ wait_for_screen() {
 
 # Waits for the game to end by itself; sets GAME_STATUS to its exit status.
 wait_for_exit() {
-  local deadline=$((SECONDS + ${1:-10}))
+  local deadline=$((SECONDS + ${1:-$E2E_WAIT}))
   while kill -0 "$GAME_PID" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "the game did not end within ${1:-10} s"
+    [ $SECONDS -lt $deadline ] || fail "the game did not end within ${1:-$E2E_WAIT} s"
     sleep 0.1
   done
   GAME_STATUS=0
@@ -227,6 +237,7 @@ check_saved() {
 #   title-dim      the title with the start picture half-translucent
 #   title-lit      the title with the start picture opaque
 #   wait-start     the gallery waiting for the press that raises the gun
+#   shooting       the gallery's shooting phase, before any shot
 #   tally-N        the tally with N targets' points shown
 trace_pass() {
   awk -v what="$2" '
@@ -242,6 +253,7 @@ trace_pass() {
         if (what == "title-dim" && scene == 1 && ts == 0 && sv == 0) found = 1
         if (what == "title-lit" && scene == 1 && ts == 0 && sv == 1) found = 1
         if (what == "wait-start" && scene == 2 && gs == 2) found = 1
+        if (what == "shooting" && scene == 2 && gs == 5) found = 1
         if (what ~ /^tally-/ && scene == 2 && gs == 7 && rc == substr(what, 7) + 0) found = 1
         if (found) { print pass; exit }
       }

@@ -7,6 +7,14 @@
 # raises the gun ten seconds later, Z fires two and a half seconds after that,
 # and the run ends when the round's tally is over.
 
+# Parts of the gallery's picture that the test leaves out where it waits for
+# a state of the real game (X,Y,W,H in the picture's 320 x 240 pixels): the
+# countdown of the shooting phase, the cross-hair's start (random), and in
+# the tally the hole with the points and score it gave.
+COUNTDOWN_RECT="258,103,44,18"
+CROSSHAIR_RECT="278,36,42,24"
+TALLY_SHOT_RECT="258,36,62,64 200,175,120,65"
+
 # keep_frame DIR PASS OUT: the headless frame of PASS, which must show a
 # picture: a blank reference would match a blank screen.
 keep_frame() {
@@ -55,9 +63,10 @@ game_script() {
   for frame in "$@"; do printf 'frame %s\n' "$frame"; done
 }
 
-# game_references: in $REFS, wait-start.png, with.wav and without.wav (the
-# audio of the game with and without its shot), and the trace that gives the
-# passes of the tally.
+# game_references: in $REFS, wait-start.png, shooting.png (the shooting
+# phase before the shot), with.wav and without.wav (the audio of the game
+# with and without its shot), the trace that gives the passes of the tally,
+# and tally-1-N.png, the tally of this game.
 game_references() {
   game_script 1 yes >"$REFS/game.script"
   run_headless "$REFS/game" "$REFS/game.script" --trace trace.jsonl --audio "$REFS/with.wav"
@@ -65,6 +74,8 @@ game_references() {
   grep -q '"event":"sound".*Shot' "$trace" || fail "the headless game fired no shot (trace: $trace)"
   WAIT_START_PASS=$(trace_pass "$trace" wait-start)
   [ -n "$WAIT_START_PASS" ] || fail "the headless game never waits for the gun (trace: $trace)"
+  SHOOTING_PASS=$(trace_pass "$trace" shooting)
+  [ -n "$SHOOTING_PASS" ] || fail "the headless game never shows the shooting phase (trace: $trace)"
   TALLY_PASSES=
   local n pass
   for n in 0 1 2 3 4 5; do
@@ -75,9 +86,11 @@ game_references() {
   game_script 1 no >"$REFS/quiet.script"
   run_headless "$REFS/quiet" "$REFS/quiet.script" --audio "$REFS/without.wav"
   # shellcheck disable=SC2086
-  game_script 1 yes "$WAIT_START_PASS" >"$REFS/wait.script"
+  game_script 1 yes "$WAIT_START_PASS" "$SHOOTING_PASS" >"$REFS/wait.script"
   run_headless "$REFS/wait" "$REFS/wait.script" --frames .
   keep_frame "$REFS/wait" "$WAIT_START_PASS" "$REFS/wait-start.png"
+  keep_frame "$REFS/wait" "$SHOOTING_PASS" "$REFS/shooting.png"
+  tally_references 1
 }
 
 # tally_references SEED: $REFS/tally-SEED-N.png for N = 0..5, the tally of a

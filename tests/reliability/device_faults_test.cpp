@@ -41,8 +41,12 @@ TEST_P(AudioDeviceLossTest, TheGamePlaysOnAndEndsNormally) {
   }
   const std::string work = MakeTempDir("audio-loss");
   const std::string log = work + "/test.log";
-  const std::string command = SourceDir() + "/audio_device_loss.sh '" + game + "' '" + work + "/e2e' " +
-                              GetParam() + " >'" + log + "' 2>&1";
+  // The reference frames come from the headless runner and are compared by
+  // the end-to-end tests' checker (both of this build).
+  const std::string check = program.substr(0, program.rfind('/')) + "/tests/kestravo-e2e-check";
+  if (access(check.c_str(), X_OK) != 0) GTEST_SKIP() << "this build has no " << check;
+  const std::string command = SourceDir() + "/audio_device_loss.sh '" + game + "' '" + program + "' '" +
+                              check + "' '" + work + "/e2e' " + GetParam() + " >'" + log + "' 2>&1";
   const int status = std::system(command.c_str());
   const std::string output = ReadFileBytes(log);
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -3,11 +3,14 @@
 // and heard:
 //
 //   e2e_check match SCREEN.xwd FRAME.png... [--png OUT.png] [--diff OUT.png]
+//                   [--ignore X,Y,W,H]...
 //       Does the X screen show one of the 320 x 240 frames, scaled by the
 //       largest whole factor that fits and centred, with black around it?
 //       Exit 0 and print the index of the frame that matched; exit 1 with the
 //       closest frame and where it differs. --png keeps the screen as a PNG,
-//       --diff marks the differing pixels.
+//       --diff marks the differing pixels. Each --ignore leaves out a
+//       rectangle of the picture (in its own 320 x 240 pixels): a part that
+//       changes while the rest shows one state, such as a countdown.
 //   e2e_check geometry SCREEN.xwd
 //       Prints "W H FACTOR X Y": the screen and where the picture must lie.
 //   e2e_check heard DISK.raw FROM_BYTE WITH.wav WITHOUT.wav
@@ -22,6 +25,7 @@
 //       makes the first draw of rand() give it.
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -179,6 +183,17 @@ bool Near(const std::uint8_t* a, const std::uint8_t* b) {
   return true;
 }
 
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Holds(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+bool ParseRect(const char* text, Rect* rect) {
+  char end = 0;
+  return std::sscanf(text, "%d,%d,%d,%d%c", &rect->x, &rect->y, &rect->w, &rect->h, &end) == 4 &&
+         rect->w > 0 && rect->h > 0;
+}
+
 struct Comparison {
   long differing = 0;
   int firstX = -1;
@@ -186,8 +201,10 @@ struct Comparison {
 };
 
 // Compares every pixel of the screen: inside the picture's place with the
-// frame's pixel that covers it, outside with black.
-Comparison Compare(const Image& screen, const Image& frame, const Placement& p, Image* diff) {
+// frame's pixel that covers it, outside with black. Pixels of the picture
+// inside an ignored rectangle are not compared.
+Comparison Compare(const Image& screen, const Image& frame, const Placement& p,
+                   const std::vector<Rect>& ignored, Image* diff) {
   static const std::uint8_t kBlack[3] = {0, 0, 0};
   Comparison result;
   for (int y = 0; y < screen.height; ++y) {
@@ -195,6 +212,10 @@ Comparison Compare(const Image& screen, const Image& frame, const Placement& p, 
       const int fx = p.factor ? (x - p.x) / p.factor : -1;
       const int fy = p.factor ? (y - p.y) / p.factor : -1;
       const bool inside = x >= p.x && y >= p.y && fx < kPictureWidth && fy < kPictureHeight;
+      if (inside && std::any_of(ignored.begin(), ignored.end(),
+                                [&](const Rect& r) { return r.Holds(fx, fy); })) {
+        continue;
+      }
       const std::uint8_t* want = inside ? frame.At(fx, fy) : kBlack;
       if (Near(screen.At(x, y), want)) continue;
       if (result.differing++ == 0) result.firstX = x, result.firstY = y;
@@ -212,8 +233,16 @@ int Match(int argc, char** argv) {
   const char* pngOut = nullptr;
   const char* diffOut = nullptr;
   std::vector<const char*> frames;
+  std::vector<Rect> ignored;
   for (int i = 2; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--png") && i + 1 < argc) {
+    if (!std::strcmp(argv[i], "--ignore") && i + 1 < argc) {
+      Rect rect;
+      if (!ParseRect(argv[++i], &rect)) {
+        std::fprintf(stderr, "--ignore takes X,Y,W,H, not %s\n", argv[i]);
+        return 2;
+      }
+      ignored.push_back(rect);
+    } else if (!std::strcmp(argv[i], "--png") && i + 1 < argc) {
       pngOut = argv[++i];
     } else if (!std::strcmp(argv[i], "--diff") && i + 1 < argc) {
       diffOut = argv[++i];
@@ -224,7 +253,7 @@ int Match(int argc, char** argv) {
     }
   }
   if (!screenPath || frames.empty()) {
-    std::fprintf(stderr, "usage: match SCREEN.xwd FRAME.png... [--png OUT] [--diff OUT]\n");
+    std::fprintf(stderr, "usage: match SCREEN.xwd FRAME.png... [--png OUT] [--diff OUT] [--ignore X,Y,W,H]...\n");
     return 2;
   }
   Image screen;
@@ -246,7 +275,7 @@ int Match(int argc, char** argv) {
       return 2;
     }
     Image diff = screen;
-    const Comparison result = Compare(screen, frame, place, diffOut ? &diff : nullptr);
+    const Comparison result = Compare(screen, frame, place, ignored, diffOut ? &diff : nullptr);
     if (best < 0 || result.differing < bestResult.differing) {
       best = static_cast<int>(i), bestResult = result;
       if (diffOut) bestDiff = std::move(diff);
