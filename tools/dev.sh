@@ -63,14 +63,14 @@ build() {
 # more name in the list. Every test runs once where it can fail: the plain
 # build runs them all; the sanitized build what the sanitizers look into.
 
-test_stages=(plain sanitized fuzz aarch64)
+test_stages=(plain aarch64 sanitized fuzz)
 
 # The plain build (gcc) and every test of it: unit tests, scripted runs with
 # their golden traces, the end-to-end tests of the real game under Xvfb, the
 # valgrind runs.
 test_plain() {
   build
-  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)"
+  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)" -LE aarch64
 }
 
 # The unit tests, the scripted headless runs and one replay of every fuzz
@@ -99,14 +99,20 @@ test_fuzz() {
   "$root/fuzz/run.sh" -j "$(jobs_for 2200)" "$sanitize_build" "${KESTRAVO_FUZZ_SECONDS:-10}"
 }
 
-# The headless runner built for 64-bit ARM and run under qemu-user: the
-# scripted runs must give the same traces and frames as on this processor.
+# The headless runner built for 64-bit ARM (cmake/aarch64-linux-gnu.cmake)
+# and run under qemu-user: the scripted runs must give the same traces and
+# frames as on this processor. It needs no ARM library but the C and C++
+# runtime of the cross compiler: frames go through the built-in PNG writer,
+# and the music, which no script plays through a soundfont, through the
+# built-in synthesizer. The plain build's harness runs the scripts.
 aarch64_build=${KESTRAVO_AARCH64_DIR:-$root/build-aarch64}
 test_aarch64() {
   cmake -S "$root" -B "$aarch64_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DKESTRAVO_SDL=OFF >/dev/null
-  cmake --build "$aarch64_build" -j "$(jobs_for 800)"
-  ctest --test-dir "$aarch64_build" --output-on-failure -j "$(jobs_for 300)"
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
+    -DKESTRAVO_SDL=OFF -DKESTRAVO_TESTS=OFF -DKESTRAVO_FLUIDSYNTH=OFF -DKESTRAVO_PNG_STORED=ON >/dev/null
+  cmake --build "$aarch64_build" -j "$(jobs_for 800)" --target kestravo-headless
+  build -DKESTRAVO_AARCH64_HEADLESS="$aarch64_build/kestravo-headless"
+  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 300)" -L aarch64
 }
 
 # Runs the named stages (default: all), each timed; stops at the first that
