@@ -91,11 +91,11 @@ void MixAudio(std::int16_t* stereo, int frames) {
 WaveFormat MixerFormat() {
   WaveFormat format;
   format.formatTag = WAVE_FORMAT_PCM;
-  format.channels = 2;
+  format.channels = platform::kAudioDeviceChannels;
   format.samplesPerSec = kMixerRate;
-  format.bitsPerSample = 16;
-  format.blockAlign = 4;
-  format.avgBytesPerSec = kMixerRate * 4;
+  format.bitsPerSample = platform::kAudioDeviceBits;
+  format.blockAlign = platform::kAudioDeviceFrameBytes;
+  format.avgBytesPerSec = kMixerRate * platform::kAudioDeviceFrameBytes;
   return format;
 }
 
