@@ -9,8 +9,8 @@
 # default every fuzz_* program of the build. Seeds: the hand-made files of
 # fuzz/corpus/<seed set>, plus what the build and the tree hold of the same
 # kind (generated pictures, waves and music; the test scripts). Regression
-# inputs: tests/reliability/regressions/NAME. Found inputs: what earlier runs
-# added to BUILD_DIR/fuzz-runs/NAME/corpus. Anything a run finds (crash,
+# inputs: fuzz/regressions/NAME. Found inputs: what earlier runs added to
+# BUILD_DIR/fuzz-runs/NAME/corpus. Anything a run finds (crash,
 # leak, undefined behaviour, time-out, memory blow-up) is kept as
 # BUILD_DIR/fuzz-runs/NAME/crash-* (or leak-, timeout-, oom-) and fails the run;
 # replay it with BUILD_DIR/fuzz/fuzz_NAME FILE.
@@ -78,7 +78,7 @@ run_target() {
   [ -x "$program" ] || { echo "$name: no program $program" >&2; return 1; }
   mkdir -p "$work/corpus"
   gather_seeds "$name" "$work/seeds"
-  local regressions=$root/tests/reliability/regressions/$name
+  local regressions=$root/fuzz/regressions/$name
   if [ $replay = 1 ]; then
     local inputs=("$work"/seeds/* "$work"/corpus/*) existing=() f
     [ -d "$regressions" ] && inputs+=("$regressions"/*)

@@ -76,8 +76,9 @@ test_plain() {
 # The unit tests, the scripted headless runs and one replay of every fuzz
 # target's seeds, found inputs and regression inputs, built by clang with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Any report fails the test.
-# The SDL game is left out (its end-to-end tests ran in the plain build), and
-# so are the valgrind runs, which cannot run over the sanitizers.
+# The end-to-end tests of the SDL game are left out (they ran in the plain
+# build, and find nothing more here), and so are the valgrind runs, which
+# cannot run over the sanitizers.
 sanitize_build=${KESTRAVO_SANITIZE_DIR:-$root/build-sanitize}
 sanitizer_environment() {
   export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_string_checks=1
@@ -87,7 +88,7 @@ sanitizer_environment() {
 test_sanitized() {
   sanitizer_environment
   cmake -S "$root" -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKESTRAVO_FUZZ=ON -DKESTRAVO_SDL=OFF >/dev/null
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKESTRAVO_FUZZ=ON >/dev/null
   cmake --build "$sanitize_build" -j "$(jobs_for 1600)"
   ctest --test-dir "$sanitize_build" --output-on-failure -j "$(jobs_for 600)" -LE 'e2e|valgrind'
 }

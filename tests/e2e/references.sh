@@ -65,8 +65,8 @@ game_script() {
 
 # game_references: in $REFS, wait-start.png, shooting.png (the shooting
 # phase before the shot), with.wav and without.wav (the audio of the game
-# with and without its shot), the trace that gives the passes of the tally,
-# and tally-1-N.png, the tally of this game.
+# with and without its shot), and the trace that gives the passes of the
+# tally.
 game_references() {
   game_script 1 yes >"$REFS/game.script"
   run_headless "$REFS/game" "$REFS/game.script" --trace trace.jsonl --audio "$REFS/with.wav"
@@ -90,7 +90,6 @@ game_references() {
   run_headless "$REFS/wait" "$REFS/wait.script" --frames .
   keep_frame "$REFS/wait" "$WAIT_START_PASS" "$REFS/wait-start.png"
   keep_frame "$REFS/wait" "$SHOOTING_PASS" "$REFS/shooting.png"
-  tally_references 1
 }
 
 # tally_references SEED: $REFS/tally-SEED-N.png for N = 0..5, the tally of a
