@@ -25,6 +25,8 @@ REFS="$E2E_WORK/refs"
 say "making the reference frames with the headless runner"
 title_references "$REFS"
 game_references
+# The tally of the references' game: the one the real game's is recognised by.
+tally_references 1
 
 start_xvfb
 play="$E2E_WORK/play"
@@ -63,7 +65,6 @@ tap_key z 0.12
 # cross-hair started: the tally is first recognised without that part of
 # the picture, then the screenshot kept must show the hole where the
 # cross-hair was, exactly.
-tally_references 1
 KEEP=1 IGNORE="$TALLY_SHOT_RECT" wait_for_screen "tally" "$E2E_WAIT" "$REFS"/tally-1-{0,1,2,3,4,5}.png
 tally_shot=$MATCHED_SHOT
 # The game seeds its random generator from the calendar clock at start-up.
