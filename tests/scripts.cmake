@@ -14,3 +14,8 @@ foreach(script IN LISTS script_files)
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run_script.sh $<TARGET_FILE:kestravo-headless>
             ${script} ${golden} ${CMAKE_CURRENT_BINARY_DIR}/script-runs/${name})
 endforeach()
+
+# What the runner does with outputs it cannot write.
+add_test(NAME script.outputs
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/headless/outputs_test.sh $<TARGET_FILE:kestravo-headless>
+          ${CMAKE_CURRENT_BINARY_DIR}/script-runs/outputs)
