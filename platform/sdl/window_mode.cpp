@@ -14,6 +14,7 @@ constexpr int kPictureHeight = 240;
 
 bool FullScreen = true;
 int DisplayIndex = 0;
+int WindowX = 0, WindowY = 0;  // the window's last known place on the desktop
 // Times in a row the window has been put back over its monitor without
 // staying there: a window manager that will not let it go is left alone.
 int Reasserts = 0;
@@ -64,6 +65,8 @@ void MakeFullScreen(SDL_Window* window) {
   // makes a full-screen window cover it.
   SDL_SetWindowPosition(window, bounds.x, bounds.y);
   SDL_SetWindowSize(window, bounds.w, bounds.h);
+  WindowX = bounds.x;
+  WindowY = bounds.y;
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -92,6 +95,8 @@ SDL_Window* CreatePlacedWindow(const char* title, Uint32 extraFlags) {
     // Borderless over the whole monitor at the desktop's own mode: the
     // picture is scaled up by the display, never by a mode change.
     const SDL_Rect bounds = DisplayBounds();
+    WindowX = bounds.x;
+    WindowY = bounds.y;
     return SDL_CreateWindow(title, bounds.x, bounds.y, bounds.w, bounds.h,
                             extraFlags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
   }
@@ -122,13 +127,18 @@ void ToggleScreenMode(SDL_Window* window) {
 
 void KeepWindowPlace(SDL_Window* window, const SDL_Event& event) {
   if (!window || !FullScreen || event.type != SDL_WINDOWEVENT) return;
-  if (event.window.event != SDL_WINDOWEVENT_MOVED && event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
+  if (event.window.event == SDL_WINDOWEVENT_MOVED) {
+    // SDL reports a full-screen window at its monitor's corner whatever
+    // the X server says; the event has where it really is.
+    WindowX = event.window.data1;
+    WindowY = event.window.data2;
+  } else if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) {
+    return;
+  }
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
-  const int index = SDL_GetWindowDisplayIndex(window);
-  if (index >= 0) DisplayIndex = index;
   const SDL_Rect bounds = DisplayBounds();
-  int x = 0, y = 0, w = 0, h = 0;
-  SDL_GetWindowPosition(window, &x, &y);
+  const int x = WindowX, y = WindowY;
+  int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   int top = 0;
   SDL_GetWindowBordersSize(window, &top, nullptr, nullptr, nullptr);
