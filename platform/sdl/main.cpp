@@ -1,6 +1,6 @@
 // kestravo: the game in a real window. The command line chooses how the
 // picture is shown (launch_options.h); the game itself takes no arguments.
-#include "app/main_loop.h"
+#include "platform/game_main.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/sdl_window.h"
 
