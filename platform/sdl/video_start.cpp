@@ -34,7 +34,8 @@ std::string RealDrivers() {
 }  // namespace
 
 bool StartVideo() {
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  // The environment variable, or the hint a program set before.
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const bool chosen = asked && *asked;
   if (!chosen) {
     const std::string drivers = RealDrivers();
