@@ -10,6 +10,8 @@
 #                  the choice remembered, the command line over it
 #        moved     the full-screen window moved by someone else keeps showing
 #                  the game and takes its place back
+#        wm-later  a window manager (IceWM) started after the game: the window
+#                  stays borderless over the screen; Alt+F4 closes and saves
 set -euo pipefail
 GAME=$1 E2E_HEADLESS=$2 E2E_CHECK=$3 E2E_WORK=$4 HOW=$5 WM_DELETE=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -208,6 +210,37 @@ case "$HOW" in
     wait_for_screen "title after the move" 30 "$REFS/title-dim.png" "$REFS/title-lit.png"
     check_window_covers_screen
     quit_with_escape
+    ;;
+  wm-later)
+    REFS="$E2E_WORK/refs"
+    title_references "$REFS"
+    start_xvfb
+    start_game_with "$run" --fullscreen
+    wait_for_window 20
+    wait_for_screen "logo" 30 "$REFS/logo.png"
+    # A window manager that frames the windows it finds: it must not leave
+    # a title bar over the game or push the picture down.
+    HOME="$E2E_WORK/home" icewm >"$E2E_WORK/icewm.log" 2>&1 &
+    WM_PID=$!
+    trap '[ -n "${WM_PID:-}" ] && kill -TERM "$WM_PID" 2>/dev/null; cleanup' EXIT
+    deadline=$((SECONDS + 20))
+    until current_window && xprop -id "$GAME_WINDOW" WM_STATE 2>/dev/null | grep -q 'window state'; do
+      [ $SECONDS -lt $deadline ] || fail "the window manager did not take the game's window"
+      kill -0 "$WM_PID" 2>/dev/null || fail "the window manager ended (see $E2E_WORK/icewm.log)"
+      sleep 0.2
+    done
+    say "IceWM manages the game's window"
+    check_window_covers_screen
+    wait_for_screen "title under the window manager" 30 "$REFS/title-dim.png" "$REFS/title-lit.png"
+    check_window_covers_screen
+    # Under a window manager Alt+F4 closes the window, and so quits, saving.
+    rm -f "$run/Set.giw"
+    current_window && xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
+    xdotool key alt+F4
+    say "Alt+F4"
+    wait_for_exit 10
+    [ "$GAME_STATUS" = 0 ] || fail "after Alt+F4 the game ended with status $GAME_STATUS"
+    check_saved "$run" 64000000
     ;;
   *) fail "unknown case: $HOW" ;;
 esac
