@@ -20,16 +20,22 @@ int WindowX = 0, WindowY = 0;  // the window's last known place on the desktop
 int Reasserts = 0;
 constexpr int kMaxReasserts = 4;
 
+// The monitor that holds a point of the desktop; -1 for none.
+int DisplayAt(int x, int y) {
+  const SDL_Point point{x, y};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&point, &bounds)) return i;
+  }
+  return -1;
+}
+
 // The monitor that holds the mouse; the first one when that is unknown.
 int DisplayUnderMouse() {
   int x = 0, y = 0;
   SDL_GetGlobalMouseState(&x, &y);
-  const SDL_Point mouse{x, y};
-  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&mouse, &bounds)) return i;
-  }
-  return 0;
+  const int index = DisplayAt(x, y);
+  return index >= 0 ? index : 0;
 }
 
 SDL_Rect DisplayBounds() {
@@ -136,10 +142,14 @@ void KeepWindowPlace(SDL_Window* window, const SDL_Event& event) {
     return;
   }
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
-  const SDL_Rect bounds = DisplayBounds();
   const int x = WindowX, y = WindowY;
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
+  // Sent to another monitor (by the player, through the window manager),
+  // the window stays there: it covers the monitor that holds its centre.
+  const int index = DisplayAt(x + w / 2, y + h / 2);
+  if (index >= 0) DisplayIndex = index;
+  const SDL_Rect bounds = DisplayBounds();
   int top = 0;
   SDL_GetWindowBordersSize(window, &top, nullptr, nullptr, nullptr);
   if (x == bounds.x && y == bounds.y && w == bounds.w && h == bounds.h && top == 0) {
