@@ -43,7 +43,8 @@ bool StartVideo() {
       std::fprintf(stderr, "kestravo: no display: start the game in a graphical session\n");
       return false;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    // Over an empty SDL_VIDEODRIVER too, which would bring back SDL's own list.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (chosen)

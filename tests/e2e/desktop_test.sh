@@ -107,12 +107,17 @@ case "$HOW" in
     # No display: the game must not run unseen on a stand-in driver, but say
     # so in one line and end with a failure status. A watchdog ends a game
     # that runs anyway.
-    for display in unset :999; do
+    # (DISPLAY unset; one naming no server; unset with an empty SDL_VIDEODRIVER)
+    for display in unset :999 unset-empty-driver; do
       status=0
       (
         cd "$run"
-        if [ "$display" = unset ]; then unset DISPLAY; else export DISPLAY=$display; fi
         unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+        case "$display" in
+          unset) unset DISPLAY ;;
+          unset-empty-driver) unset DISPLAY && export SDL_VIDEODRIVER= ;;
+          *) export DISPLAY=$display ;;
+        esac
         exec timeout -s KILL 60 "$GAME" >"$run/nodisplay.log" 2>&1
       ) || status=$?
       [ "$status" != 137 ] || fail "with DISPLAY $display the game ran without a display"
