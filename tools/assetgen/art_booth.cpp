@@ -199,6 +199,10 @@ void Counter(Canvas& c) {
   for (int i = 0; i + 1 < 6; ++i) {
     int x0 = posts[i] + 4, x1 = posts[i + 1] - 1;
     c.FrameRect(x0 + 1, kFrontTop + 3, x1 - x0 - 1, kBottom - kFrontTop - 5, Shade(pal::kBrass, 0.7));
+    // A painted star in the middle of each panel.
+    int cx = (x0 + x1) / 2 - 3, cy = (kFrontTop + kBottom) / 2 - 3;
+    c.Grid(cx, cy, {"...g...", "...g...", "ggggggg", ".ggggg.", "..ggg..", ".gg.gg.", ".g...g."},
+           {{'g', Shade(pal::kGold, 0.75)}});
   }
   for (int px : posts) {
     c.FillRect(px, kFrontTop, 4, kBottom - kFrontTop, pal::kUmber);
