@@ -97,10 +97,10 @@ struct Drum {
 
 const Drum kKick = {150, 45, 0.06f, 1.0f, 0.45f, false, 1.0f};
 const Drum kSideStick = {800, 800, 0, 0.5f, 0.05f, true, 0.6f};
-const Drum kSnare = {190, 160, 0.05f, 0.35f, 0.22f, false, 0.8f};
+const Drum kSnare = {190, 160, 0.05f, 0.35f, 0.22f, false, 0.8f, 0.6f};
 const Drum kClap = {0, 0, 0, 0.0f, 0.14f, true, 0.7f, 0.8f};
-const Drum kClosedHat = {0, 0, 0, 0.0f, 0.06f, true, 0.45f, 0.85f, 0.3f};
-const Drum kOpenHat = {0, 0, 0, 0.0f, 0.4f, true, 0.4f, 0.8f, 0.3f};
+const Drum kClosedHat = {0, 0, 0, 0.0f, 0.06f, true, 0.5f, 0.7f, 0.3f};
+const Drum kOpenHat = {0, 0, 0, 0.0f, 0.4f, true, 0.45f, 0.65f, 0.3f};
 const Drum kCrash = {0, 0, 0, 0.0f, 1.3f, true, 2.4f, 0.45f, 0.35f, 0.15f};
 const Drum kRide = {3000, 3000, 0, 0.15f, 0.9f, true, 0.35f, 0.7f, 0.4f};
 const Drum kBell = {2200, 2200, 0, 0.6f, 0.7f, true, 0.45f, 0.75f};
