@@ -165,12 +165,10 @@ void Shelf(Canvas& c) {
   c.FillRect(kLeft + 2, kShelfTop + 1, kShelfEnd - kLeft - 2, 2, pal::kBrown);
   c.FillRect(kLeft + 2, kShelfTop + 3, kShelfEnd - kLeft - 2, 4, pal::kUmber);
   c.FillRect(kLeft + 2, kShelfTop + 7, kShelfEnd - kLeft - 2, 1, pal::kBlack);
-  // Brackets under it.
+  // Brackets under it: brass gussets, widest at the shelf.
   for (int bx : {16, 96, 186})
-    for (int i = 0; i < 6; ++i) {
-      c.Set(bx + i / 2, kShelfTop + 8 + i, pal::kBrassDark);
-      c.Set(bx, kShelfTop + 8 + i, pal::kBrass);
-    }
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 5 - i; ++j) c.Set(bx + j, kShelfTop + 8 + i, j == 0 ? pal::kBrass : pal::kBrassDark);
   // A row of bulbs along its front edge.
   int n = 0;
   for (int x = kLeft + 5; x + 3 < kShelfEnd; x += 8, ++n) Bulb(c, x, kShelfTop + 3, kBulbs[n % 4], true);
