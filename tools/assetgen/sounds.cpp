@@ -1,9 +1,14 @@
 #include "sounds.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "wave_file.h"
 
 namespace assetgen {
 namespace {
+
+constexpr double kPi = 3.14159265358979323846;
 
 // Loudness of the effects (RMS of the whole sound, dBFS). The music plays at
 // about -23 dBFS on both of its paths; the effects sit a little above it,
@@ -143,17 +148,16 @@ Samples MakeGoSignal() {
   // warbling as the pea rattles, scooping up into a short blast.
   const double length = 0.45;
   Samples out(static_cast<std::size_t>(SamplesFor(length)), 0.0);
-  const double pitch = 2350, kRate = 44100;
+  const double pitch = 2350, rattle = 31;  // Hz
   double phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
-    double t = i / kRate;
-    double scoop = 1 - 0.12 * std::exp(-t / 0.025);
-    double warble = 1 + 0.035 * std::sin(2 * 3.14159265358979323846 * 31 * t) * std::min(1.0, t / 0.06);
-    double f = pitch * scoop * warble;
-    phase += f / kRate;
+    const double t = static_cast<double>(i) / kSampleRate;
+    const double scoop = 1 - 0.12 * std::exp(-t / 0.025);
+    const double warble = 1 + 0.035 * std::sin(2 * kPi * rattle * t) * std::min(1.0, t / 0.06);
+    phase += pitch * scoop * warble / kSampleRate;
     phase -= std::floor(phase);
-    double flutter = 0.8 + 0.2 * std::sin(2 * 3.14159265358979323846 * 31 * t + 1.0);
-    out[i] = flutter * (std::sin(2 * 3.14159265358979323846 * phase) + 0.12 * std::sin(4 * 3.14159265358979323846 * phase));
+    const double flutter = 0.8 + 0.2 * std::sin(2 * kPi * rattle * t + 1.0);
+    out[i] = flutter * (std::sin(2 * kPi * phase) + 0.12 * std::sin(4 * kPi * phase));
   }
   // The breath through it.
   Samples breath = RenderNoise(length, 0x62);
