@@ -161,6 +161,11 @@ case "$HOW" in
     current_window && xdotool windowmove "$GAME_WINDOW" 100 80
     say "the window moved to (100, 80)"
     wait_for_screen "title in the moved window" 30 "$REFS/title-dim.png" "$REFS/title-lit.png"
+    # Made larger by the player: the picture stays a whole multiple, centred
+    # (1000 x 700 still holds it twice over, with black around it).
+    current_window && xdotool windowmove "$GAME_WINDOW" 10 10 windowsize "$GAME_WINDOW" 1000 700
+    wait_for_window_size 1000x700
+    wait_for_screen "title in the larger window" 10 "$REFS/title-dim.png" "$REFS/title-lit.png"
     alt_enter
     SHOT_OF=screen
     check_window_covers_screen
