@@ -9,6 +9,9 @@
 #   tools/dev.sh setup   only install what is missing
 #   tools/dev.sh build   only build (into build/)
 #   tools/dev.sh bench   build with the benchmarks and run them (bench/run.sh)
+#   tools/dev.sh web     build the browser game into build-web/ (index.html,
+#                        kestravo.js, kestravo.wasm)
+#   tools/dev.sh serve   build it and serve build-web/ on 127.0.0.1
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KESTRAVO_BUILD_DIR:-$root/build}
@@ -71,11 +74,36 @@ bench() {
   KESTRAVO_BUILD_DIR=$build "$root/bench/run.sh" "$@"
 }
 
+# The browser game: Emscripten for the game, this machine's compiler for the
+# asset generator that runs during the build (build-web/host).
+web_build=${KESTRAVO_WEB_DIR:-$root/build-web}
+web() {
+  # Debian's emcc finds acorn only through NODE_PATH when node is not
+  # Debian's own.
+  export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+  cmake -S "$root" -B "$web_build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKESTRAVO_SDL=OFF -DKESTRAVO_TESTS=OFF >/dev/null
+  cmake --build "$web_build/host" --target kestravo-assetgen -j "$jobs"
+  cmake -S "$root" -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    -DKESTRAVO_HOST_ASSETGEN="$web_build/host/tools/kestravo-assetgen" >/dev/null
+  cmake --build "$web_build" -j "$jobs"
+}
+
+# Any static server will do; Python's is on every Debian machine.
+serve() {
+  local port=${KESTRAVO_PORT:-8080}
+  echo "KESTRAVO: open http://127.0.0.1:$port/ (Ctrl+C stops the server)"
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$web_build" "$port"
+}
+
 case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   play) setup; build; exec "$build/kestravo" ;;
   test) setup; build; run_tests; sanitized_tests; fuzz_runs ;;
   bench) setup; shift; bench "$@" ;;
-  *) sed -n '2,11p' "$0"; exit 2 ;;
+  web) setup; web ;;
+  serve) setup; web; serve ;;
+  *) sed -n '2,14p' "$0"; exit 2 ;;
 esac

@@ -1,0 +1,57 @@
+# The game for the browser, built with Emscripten (tools/dev.sh web): the
+# same game code on platform/web, linked into kestravo.js and kestravo.wasm,
+# with the page (index.html) beside them. Everything is static: any web
+# server can host the folder.
+#
+# The pictures and sounds are the built-in resources; the generator that
+# makes them runs on this machine (KESTRAVO_HOST_ASSETGEN).
+
+if(NOT KESTRAVO_HOST_ASSETGEN)
+  message(FATAL_ERROR "The browser build needs KESTRAVO_HOST_ASSETGEN, the asset generator built for this machine "
+                      "(tools/dev.sh web builds it).")
+endif()
+
+set(web_dir ${CMAKE_SOURCE_DIR}/platform/web)
+add_compile_options(-O2)
+
+include(cmake/Sources.cmake)
+
+kestravo_glob(GAME_SOURCES app graphics sound input game)
+add_library(kestravo_game OBJECT ${GAME_SOURCES})
+target_include_directories(kestravo_game PUBLIC ${CMAKE_SOURCE_DIR})
+
+# The shared platform code, without what a browser cannot have: the
+# FluidSynth port (the music takes the built-in synthesizer) and POSIX files
+# (the browser's files live in its storage).
+kestravo_glob(COMMON_SOURCES platform/common)
+list(FILTER COMMON_SOURCES EXCLUDE REGEX "/(fluid_synth_port|files_posix)\\.cpp$")
+add_library(kestravo_platform_common OBJECT ${COMMON_SOURCES})
+target_include_directories(kestravo_platform_common PUBLIC ${CMAKE_SOURCE_DIR})
+
+add_subdirectory(tools)
+
+# The link: ASYNCIFY lets the game's own loop wait for the browser (the next
+# animation frame, a timeout, a dialog) inside its calls; MODULARIZE makes
+# each game a fresh instance, so "play again" starts from clean static data.
+set(web_link_options
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sMODULARIZE -sEXPORT_NAME=createKestravo -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sFILESYSTEM=1
+  "SHELL:--pre-js ${web_dir}/instance.js"
+  "SHELL:--embed-file ${CMAKE_BINARY_DIR}/Midi/001.mid@/Midi/001.mid")
+
+kestravo_glob(WEB_SOURCES platform/web)
+add_executable(kestravo ${WEB_SOURCES})
+target_link_libraries(kestravo PRIVATE kestravo_game kestravo_platform_common kestravo_resources)
+target_link_options(kestravo PRIVATE ${web_link_options})
+set_target_properties(kestravo PROPERTIES SUFFIX ".js")
+kestravo_with_assets(kestravo)
+
+# The page itself.
+add_custom_command(TARGET kestravo POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html
+  VERBATIM)
+set_property(TARGET kestravo APPEND PROPERTY LINK_DEPENDS ${web_dir}/index.html ${web_dir}/instance.js)

@@ -1,0 +1,61 @@
+// The browser game keeps no trace. What it reports goes to a small read-only
+// record on the game's instance (Module.kestravoState) that a test driver
+// may watch: the pass and scene, the sounds started, the saves and the
+// frames shown. The game never reads it back.
+#include "platform/event_log.h"
+
+#include <emscripten.h>
+
+#include "platform/web/web_page.h"
+
+namespace {
+
+double PassCount = 0;
+
+EM_JS(void, web_publish_pass, (double pass, int scene, int entry), {
+  const s = Module['kestravoState'] = Module['kestravoState'] || {};
+  s.pass = pass;
+  s.scene = scene;
+  s.entry = entry;
+});
+
+EM_JS(void, web_publish_save, (const unsigned char* bytes, int count), {
+  const s = Module['kestravoState'] = Module['kestravoState'] || {};
+  s.saves = (s.saves || 0) + 1;
+});
+
+EM_JS(void, web_publish_sound, (const char* name), {
+  const s = Module['kestravoState'] = Module['kestravoState'] || {};
+  s.sounds = s.sounds || [];
+  s.sounds.push({name: UTF8ToString(name), pass: s.pass || 0, audioFrames: s.audioFrames || 0});
+});
+
+EM_JS(void, web_publish_frame, (), {
+  const s = Module['kestravoState'] = Module['kestravoState'] || {};
+  s.framesShown = (s.framesShown || 0) + 1;
+  if (s.framesShown === 1) s.firstFrameAt = performance.now();
+});
+
+}  // namespace
+
+namespace platform {
+
+void LogSoundStarted(int, const char* name, int) { web_publish_sound(name); }
+void LogMusicPlay(const char*, int) {}
+void LogMusicStop() {}
+void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
+  web_publish_save(bytes, static_cast<int>(count));
+}
+
+void IdlePassDone(std::uint32_t, float, int scene, int entry) {
+  PassCount += 1;
+  web_publish_pass(PassCount, scene, entry);
+}
+
+}  // namespace platform
+
+namespace platform::web {
+
+void PublishFrameShown() { web_publish_frame(); }
+
+}  // namespace platform::web
