@@ -55,3 +55,23 @@ add_custom_command(TARGET kestravo POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html
   VERBATIM)
 set_property(TARGET kestravo APPEND PROPERTY LINK_DEPENDS ${web_dir}/index.html ${web_dir}/instance.js)
+
+# The headless runner built for Node.js, with the host's files (NODERAWFS):
+# the same scripts in the browser's engine must give the same traces and
+# frames as the native runner. Its frames go through the PNG writer that
+# needs no library; it has no General MIDI synthesizer, as the browser game.
+kestravo_glob(HEADLESS_SOURCES platform/headless)
+list(FILTER HEADLESS_SOURCES EXCLUDE REGEX "/(main|runner_path)\\.cpp$")
+add_executable(kestravo-headless
+  platform/headless/main.cpp ${HEADLESS_SOURCES}
+  platform/headless/node/runner_path.cpp platform/headless/png/stored_writer.cpp
+  platform/common/files_posix.cpp ${web_dir}/no_gm_synth.cpp)
+target_include_directories(kestravo-headless PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(kestravo-headless PRIVATE kestravo_game kestravo_platform_common kestravo_resources)
+target_link_options(kestravo-headless PRIVATE
+  -sENVIRONMENT=node -sNODERAWFS -sEXIT_RUNTIME -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
+  -sTOTAL_STACK=1048576
+  # Node's own fetch cannot load a file path; instantiate from the file.
+  -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(kestravo-headless PROPERTIES SUFFIX ".js")
+kestravo_with_assets(kestravo-headless)

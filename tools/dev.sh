@@ -3,9 +3,10 @@
 # Debian 12.
 #
 #   tools/dev.sh play    install what is missing, build, start the game
-#   tools/dev.sh test    install what is missing, build, run every test, then
-#                        the same tests built with the sanitizers, then each
-#                        fuzz target for KESTRAVO_FUZZ_SECONDS (default 30)
+#   tools/dev.sh test    install what is missing, build (the browser game too),
+#                        run every test, then the same tests built with the
+#                        sanitizers, then each fuzz target for
+#                        KESTRAVO_FUZZ_SECONDS (default 30)
 #   tools/dev.sh setup   only install what is missing
 #   tools/dev.sh build   only build (into build/)
 #   tools/dev.sh bench   build with the benchmarks and run them (bench/run.sh)
@@ -25,6 +26,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
+  emscripten node-acorn chromium
 )
 
 setup() {
@@ -32,7 +34,24 @@ setup() {
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
+  # npm comes with Debian's nodejs or with Node's own packages: ask for
+  # Debian's only where there is none.
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
+  [ ${#missing[@]} -eq 0 ] || install_packages "${missing[@]}"
+}
+
+# The browser tests' driver (puppeteer-core) from the npm registry, the
+# versions pinned by tests/web/package-lock.json.
+browser_test_setup() {
+  local tests_web=$root/tests/web
+  if [ ! -f "$tests_web/node_modules/.package-lock.json" ] ||
+     [ "$tests_web/package-lock.json" -nt "$tests_web/node_modules/.package-lock.json" ]; then
+    (cd "$tests_web" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+install_packages() {
+  local missing=("$@")
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: ${missing[*]}"
@@ -101,9 +120,9 @@ case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   play) setup; build; exec "$build/kestravo" ;;
-  test) setup; build; run_tests; sanitized_tests; fuzz_runs ;;
+  test) setup; browser_test_setup; web; build -DKESTRAVO_WEB_BUILD="$web_build"; run_tests; sanitized_tests; fuzz_runs ;;
   bench) setup; shift; bench "$@" ;;
   web) setup; web ;;
   serve) setup; web; serve ;;
-  *) sed -n '2,14p' "$0"; exit 2 ;;
+  *) sed -n '2,15p' "$0"; exit 2 ;;
 esac

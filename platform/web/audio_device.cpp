@@ -26,9 +26,17 @@ EM_JS(int, web_open_audio, (int mixerRate), {
   let carry = 0;       // the resampler's position between two mixer frames
   let last = [0, 0];   // the mixer frame before this block
   const state = Module['kestravoState'] = Module['kestravoState'] || {};
-  state.audioFrames = 0;
-  state.audioPeak = 0;
-  state.audioLoudFrames = 0;
+  state.audioFrames = 0;     // mixer frames pulled so far
+  state.audioPeak = 0;       // the loudest sample of the last block
+  state.audioLoudFrames = 0; // audioFrames at the end of the last block that was not silent
+  state.audioBlocks = [];    // the last blocks: [audioFrames at their end, peak]
+  const publish = function (frames, peak) {
+    state.audioFrames += frames;
+    state.audioPeak = peak;
+    if (peak > 0) state.audioLoudFrames = state.audioFrames;
+    state.audioBlocks.push([state.audioFrames, peak]);
+    if (state.audioBlocks.length > 256) state.audioBlocks.shift();
+  };
   node.onaudioprocess = function (event) {
     const out = event.outputBuffer;
     const left = out.getChannelData(0), right = out.getChannelData(1);
@@ -43,9 +51,7 @@ EM_JS(int, web_open_audio, (int mixerRate), {
         const m = Math.max(Math.abs(l), Math.abs(r));
         if (m > peak) peak = m;
       }
-      state.audioFrames += n;
-      state.audioPeak = peak;
-      if (peak > 0) state.audioLoudFrames = state.audioFrames;
+      publish(n, peak);
       return;
     }
     // Another rate: the mixer frames this block spans, joined linearly.
@@ -64,9 +70,7 @@ EM_JS(int, web_open_audio, (int mixerRate), {
     }
     if (need > 0) last = [HEAP16[pcm + 2 * (need - 1)], HEAP16[pcm + 2 * (need - 1) + 1]];
     carry = carry + n * ratio - need;
-    state.audioFrames += need;
-    state.audioPeak = peak;
-    if (peak > 0) state.audioLoudFrames = state.audioFrames;
+    publish(need, peak);
   };
   node.connect(context.destination);
   Module['kestravoAudio'] = node;

@@ -1,0 +1,28 @@
+// The runner built for Node.js: the program is the script node was given.
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "platform/headless/runner_path.h"
+
+namespace headless {
+namespace {
+
+EM_JS(char*, node_script_path, (), {
+  const path = require('path').resolve(process.argv[1] || "");
+  const size = lengthBytesUTF8(path) + 1;
+  const out = _malloc(size);
+  stringToUTF8(path, out, size);
+  return out;
+});
+
+}  // namespace
+
+std::string RunnerPath() {
+  char* path = node_script_path();
+  std::string result = path ? path : "";
+  std::free(path);
+  return result;
+}
+
+}  // namespace headless
