@@ -16,17 +16,23 @@ add_compile_options(-O2)
 
 include(cmake/Sources.cmake)
 
-kestravo_glob(GAME_SOURCES app graphics sound input game)
+kestravo_glob(GAME_SOURCES base app graphics sound sound/music input game)
 add_library(kestravo_game OBJECT ${GAME_SOURCES})
 target_include_directories(kestravo_game PUBLIC ${CMAKE_SOURCE_DIR})
 
-# The shared platform code, without what a browser cannot have: the
-# FluidSynth port (the music takes the built-in synthesizer) and POSIX files
-# (the browser's files live in its storage).
-kestravo_glob(COMMON_SOURCES platform/common)
-list(FILTER COMMON_SOURCES EXCLUDE REGEX "/(fluid_synth_port|files_posix)\\.cpp$")
-add_library(kestravo_platform_common OBJECT ${COMMON_SOURCES})
-target_include_directories(kestravo_platform_common PUBLIC ${CMAKE_SOURCE_DIR})
+# The pieces of the platform layer a browser shares with other machines: the
+# built-in resources, no General MIDI synthesizer (the music takes the
+# game's own sequencer and synthesizer), no system sequencer.
+function(kestravo_platform_piece name dir)
+  kestravo_glob(sources ${dir})
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+kestravo_platform_piece(kestravo_platform_resource_table platform/resource_table)
+kestravo_platform_piece(kestravo_platform_no_gm_synth platform/no_gm_synth)
+kestravo_platform_piece(kestravo_platform_no_system_sequencer platform/no_system_sequencer)
+set(web_platform_pieces
+  kestravo_platform_resource_table kestravo_platform_no_gm_synth kestravo_platform_no_system_sequencer)
 
 add_subdirectory(tools)
 
@@ -45,7 +51,7 @@ set(web_link_options
 
 kestravo_glob(WEB_SOURCES platform/web)
 add_executable(kestravo ${WEB_SOURCES})
-target_link_libraries(kestravo PRIVATE kestravo_game kestravo_platform_common kestravo_resources)
+target_link_libraries(kestravo PRIVATE kestravo_game ${web_platform_pieces} kestravo_resources)
 target_link_options(kestravo PRIVATE ${web_link_options})
 set_target_properties(kestravo PROPERTIES SUFFIX ".js")
 kestravo_with_assets(kestravo)
@@ -59,15 +65,16 @@ set_property(TARGET kestravo APPEND PROPERTY LINK_DEPENDS ${web_dir}/index.html 
 # The headless runner built for Node.js, with the host's files (NODERAWFS):
 # the same scripts in the browser's engine must give the same traces and
 # frames as the native runner. Its frames go through the PNG writer that
-# needs no library; it has no General MIDI synthesizer, as the browser game.
+# needs no library; it has no General MIDI synthesizer, as the browser game;
+# its files are the host's, through POSIX calls.
 kestravo_glob(HEADLESS_SOURCES platform/headless)
-list(FILTER HEADLESS_SOURCES EXCLUDE REGEX "/(main|runner_path)\\.cpp$")
+# The soundfont list belongs to the FluidSynth port, which this build lacks.
+list(FILTER HEADLESS_SOURCES EXCLUDE REGEX "/(main|runner_path|soundfont)\\.cpp$")
 add_executable(kestravo-headless
   platform/headless/main.cpp ${HEADLESS_SOURCES}
-  platform/headless/node/runner_path.cpp platform/headless/png/stored_writer.cpp
-  platform/common/files_posix.cpp ${web_dir}/no_gm_synth.cpp)
+  platform/headless/node/runner_path.cpp platform/headless/png/stored_writer.cpp platform/posix/files.cpp)
 target_include_directories(kestravo-headless PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(kestravo-headless PRIVATE kestravo_game kestravo_platform_common kestravo_resources)
+target_link_libraries(kestravo-headless PRIVATE kestravo_game ${web_platform_pieces} kestravo_resources)
 target_link_options(kestravo-headless PRIVATE
   -sENVIRONMENT=node -sNODERAWFS -sEXIT_RUNTIME -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
   -sTOTAL_STACK=1048576

@@ -101,7 +101,7 @@ web() {
   # Debian's own.
   export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
   cmake -S "$root" -B "$web_build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DKESTRAVO_SDL=OFF -DKESTRAVO_TESTS=OFF >/dev/null
+    -DKESTRAVO_SDL=OFF -DKESTRAVO_TESTS=OFF -DKESTRAVO_FLUIDSYNTH=OFF >/dev/null
   cmake --build "$web_build/host" --target kestravo-assetgen -j "$jobs"
   cmake -S "$root" -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \

@@ -1,19 +1,19 @@
 // The sound device in a browser page: Web Audio's context (the page makes it
-// on the player's gesture, so it may play) pulls the mixer's frames through
-// a script processor of 1024 frames, about 23 ms at 44100 Hz. The context
-// runs at the mixer's rate where the browser allows it; elsewhere the frames
-// are resampled once, linearly, to the context's rate.
+// on the player's gesture, so it may play) pulls the game's mixed frames
+// through a script processor of 1024 frames, about 23 ms at 44100 Hz. The
+// context runs at the device rate where the browser allows it; elsewhere the
+// frames are resampled once, linearly, to the context's rate.
 #include <emscripten.h>
 
 #include <cstdint>
 
-#include "platform/audio.h"
-#include "platform/common/mixer.h"
+#include "platform/audio_device.h"
 
 namespace {
 
 constexpr int kMaxPull = 8192;
 std::int16_t Pulled[2 * kMaxPull];
+platform::AudioPull Pull = nullptr;
 bool Open = false;
 
 EM_JS(int, web_open_audio, (int mixerRate), {
@@ -87,20 +87,25 @@ EM_JS(void, web_close_audio, (), {
 
 }  // namespace
 
-// Called by the script processor: mixes the next `frames` frames and returns
+// Called by the script processor: the game's next `frames` frames, and
 // where they are.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::int16_t* kestravo_pull_audio(int frames) {
   if (frames < 0) frames = 0;
   if (frames > kMaxPull) frames = kMaxPull;
-  platform::MixAudio(Pulled, frames);
+  if (Pull && Open) {
+    Pull(Pulled, frames);
+  } else {
+    for (int i = 0; i < 2 * frames; ++i) Pulled[i] = 0;
+  }
   return Pulled;
 }
 
 namespace platform {
 
-bool OpenAudioDevice() {
+bool OpenAudioDevice(AudioPull pull) {
   if (Open) return true;
-  Open = web_open_audio(kMixerRate) != 0;
+  Pull = pull;
+  Open = pull != nullptr && web_open_audio(kAudioDeviceRate) != 0;
   return Open;
 }
 

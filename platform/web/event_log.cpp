@@ -1,7 +1,8 @@
 // The browser game keeps no trace. What it reports goes to a small read-only
 // record on the game's instance (Module.kestravoState) that a test driver
-// may watch: the pass and scene, the sounds started, the saves and the
-// frames shown. The game never reads it back.
+// may watch: the pass and what the game reported of it (scene and state),
+// the sounds started, the saves and the frames shown. The game never reads
+// it back.
 #include "platform/event_log.h"
 
 #include <emscripten.h>
@@ -12,11 +13,17 @@ namespace {
 
 double PassCount = 0;
 
-EM_JS(void, web_publish_pass, (double pass, int scene, int entry), {
+EM_JS(void, web_publish_pass, (double pass), {
   const s = Module['kestravoState'] = Module['kestravoState'] || {};
   s.pass = pass;
-  s.scene = scene;
-  s.entry = entry;
+  s.report = {};
+});
+
+EM_JS(void, web_publish_field, (const char* name, double value), {
+  const s = Module['kestravoState'];
+  const key = UTF8ToString(name);
+  s.report[key] = value;
+  if (key === 'scene' || key === 'entry') s[key] = value;
 });
 
 EM_JS(void, web_publish_save, (const unsigned char* bytes, int count), {
@@ -47,9 +54,16 @@ void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
   web_publish_save(bytes, static_cast<int>(count));
 }
 
-void IdlePassDone(std::uint32_t, float, int scene, int entry) {
+void IdlePassDone(const PassReport& report) {
   PassCount += 1;
-  web_publish_pass(PassCount, scene, entry);
+  web_publish_pass(PassCount);
+  // Single values only: the arrays of the gallery are of no use to a test of
+  // the page.
+  for (int i = 0; i < report.Count(); ++i) {
+    const ReportField& f = report.Field(i);
+    if (f.kind == ReportField::Kind::Int) web_publish_field(f.name, static_cast<double>(f.intValue));
+    if (f.kind == ReportField::Kind::Float) web_publish_field(f.name, f.floatValue);
+  }
 }
 
 }  // namespace platform

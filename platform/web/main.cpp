@@ -4,7 +4,7 @@
 // that), runs the game, and tells the page when it has ended.
 #include <emscripten.h>
 
-#include "app/main_loop.h"
+#include "platform/game_main.h"
 #include "platform/resources.h"
 #include "platform/web/saved_files.h"
 
