@@ -1,6 +1,6 @@
 // The sound device in a browser page: Web Audio's context (the page makes it
 // on the player's gesture, so it may play) pulls the game's mixed frames
-// through a script processor of 1024 frames, about 23 ms at 44100 Hz. The
+// through a script processor of 512 frames, about 12 ms at 44100 Hz. The
 // context runs at the device rate where the browser allows it; elsewhere the
 // frames are resampled once, linearly, to the context's rate.
 #include <emscripten.h>
@@ -20,7 +20,7 @@ EM_JS(int, web_open_audio, (int mixerRate), {
   const page = Module['page'];
   const context = page && page['audioContext'] ? page['audioContext']() : null;
   if (!context) return 0;
-  const frames = 1024;
+  const frames = 512;
   const node = context.createScriptProcessor(frames, 0, 2);
   const ratio = mixerRate / context.sampleRate;
   let carry = 0;       // the resampler's position between two mixer frames
