@@ -31,6 +31,7 @@ EM_JS(int, web_open_canvas, (int width, int height), {
   context.fillStyle = '#000';
   context.fillRect(0, 0, width, height);
   Module['kestravoScreen'] = {context: context, image: context.createImageData(width, height)};
+  (Module['kestravoState'] = Module['kestravoState'] || {}).displayOpenedAt = performance.now();
   if (page['displayOpened']) page['displayOpened']();
   return 1;
 });

@@ -24,6 +24,11 @@ EM_JS(void, web_publish_field, (const char* name, double value), {
   const key = UTF8ToString(name);
   s.report[key] = value;
   if (key === 'scene' || key === 'entry') s[key] = value;
+  if (key === 'dt') {
+    s.recentDt = s.recentDt || [];
+    s.recentDt.push(value);
+    if (s.recentDt.length > 120) s.recentDt.shift();
+  }
 });
 
 EM_JS(void, web_publish_save, (const unsigned char* bytes, int count), {

@@ -277,13 +277,34 @@ async function main() {
     const s = await state(page);
     await waitForState(page, 'the first frame', () => window.kestravoTest.state().framesShown > 0);
     const first = await state(page);
-    say(`first presented frame ${Math.round(first.firstFrameAt - s.gestureAt)} ms after the gesture ` +
-        '(the logo keeps the screen black for its first second)');
+    say(`the display taken ${Math.round(first.displayOpenedAt - s.gestureAt)} ms after the gesture, the first ` +
+        `frame presented after ${Math.round(first.firstFrameAt - s.gestureAt)} ms (the logo waits a second first)`);
 
     await waitForState(page, 'the logo scene', () => window.kestravoTest.state().scene === 0);
     await waitForPicture(page, 'the logo', ['logo'], 20);
     await waitForState(page, 'the title scene', () => window.kestravoTest.state().scene === 1);
     await waitForPicture(page, 'the title with the high score 200', ['titleDim', 'titleLit'], 20);
+
+    // A hidden page is an inactive application: no passes while another
+    // tab is in front (the audio, which goes on, marks the time), and the
+    // frame clock restarted on return, so no long DeltaTime follows.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await waitForState(page, 'the page hidden', () => document.visibilityState === 'hidden');
+    const hiddenAt = await state(page);
+    await waitForState(page, 'a second of audio while hidden',
+                       (from) => window.kestravoTest.state().audioFrames > from + 44100, hiddenAt.audioFrames + 11025);
+    const stillHidden = await state(page);
+    if (stillHidden.pass > hiddenAt.pass + 1) fail(`${stillHidden.pass - hiddenAt.pass} passes ran while the page was hidden`);
+    await page.bringToFront();
+    await other.close();
+    await waitForState(page, 'passes again after the return',
+                       (from) => window.kestravoTest.state().pass > from + 30, stillHidden.pass);
+    const back = await state(page);
+    const longest = Math.max(...back.recentDt.slice(-(back.pass - hiddenAt.pass)));
+    if (longest > 0.1) fail(`a pass since the page was hidden measured ${longest} s`);
+    say(`no pass ran while the page was hidden; the longest DeltaTime after the return was ${longest} s`);
+    await waitForPicture(page, 'the title again', ['titleDim', 'titleLit'], 20);
 
     // Keys of the game do not act on the page: with room to scroll, none
     // of them scrolls it, and each has its default action taken away.
