@@ -14,8 +14,8 @@
 // of the stored 1-byte Set.giw (200); keys do not scroll the page; Z shows
 // the gallery waiting; Z raises the gun, Z fires and the shot is heard in
 // the mixer's output; Escape ends the game and stores the 4 bytes. A reload
-// shows the kept high score; leaving the page (the close from outside)
-// stores the bytes again.
+// shows the kept high score; a gamepad plugged in then starts a game;
+// leaving the page (the close from outside) stores the bytes again.
 'use strict';
 
 const childProcess = require('child_process');
@@ -371,6 +371,38 @@ async function main() {
     await installReferences(page, refs);
     await waitForState(page, 'the title scene', () => window.kestravoTest.state().scene === 1);
     await waitForPicture(page, 'the title with the kept high score 200', ['titleDim', 'titleLit'], 20);
+
+    // A gamepad plugged in while the game runs is the game's joystick: A
+    // (button 1 of the standard layout) starts a game. The browser's pads
+    // are played by a stand-in for navigator.getGamepads with the events a
+    // browser sends; then it is unplugged, and the game goes on without it.
+    await page.evaluate(() => {
+      const button = () => ({pressed: false, touched: false, value: 0});
+      window.__pad = {id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+                      axes: [0, 0, 0, 0], buttons: Array.from({length: 17}, button)};
+      window.__pads = [window.__pad];
+      navigator.getGamepads = () => window.__pads;
+      const connected = new Event('gamepadconnected');
+      connected.gamepad = window.__pad;
+      window.dispatchEvent(connected);
+    });
+    const beforePad = await state(page);
+    await waitForState(page, 'a few passes with the pad', (from) => window.kestravoTest.state().pass > from + 5,
+                       beforePad.pass);
+    await page.evaluate(() => { window.__pad.buttons[0] = {pressed: true, touched: true, value: 1}; ++window.__pad.timestamp; });
+    await waitForState(page, 'the gallery, started by the pad', () => window.kestravoTest.state().scene === 2);
+    await page.evaluate(() => {
+      window.__pad.buttons[0] = {pressed: false, touched: false, value: 0};
+      window.__pad.connected = false;
+      window.__pads = [null];
+      const gone = new Event('gamepaddisconnected');
+      gone.gamepad = window.__pad;
+      window.dispatchEvent(gone);
+    });
+    const unplugged = await state(page);
+    await waitForState(page, 'passes after the pad was unplugged', (from) => window.kestravoTest.state().pass > from + 30,
+                       unplugged.pass);
+    say('a pad plugged in while the game ran started a game with A; unplugged, the game went on');
 
     // Leaving the page closes the game from outside, which keeps the high
     // score too: the storage is cut back to one byte first.
