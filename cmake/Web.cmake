@@ -69,10 +69,10 @@ set_property(TARGET kestravo APPEND PROPERTY LINK_DEPENDS ${web_dir}/index.html 
 # its files are the host's, through POSIX calls.
 kestravo_glob(HEADLESS_SOURCES platform/headless)
 # The soundfont list belongs to the FluidSynth port, which this build lacks.
-list(FILTER HEADLESS_SOURCES EXCLUDE REGEX "/(main|runner_path|soundfont)\\.cpp$")
+list(FILTER HEADLESS_SOURCES EXCLUDE REGEX "/(main|soundfont)\\.cpp$")
 add_executable(kestravo-headless
   platform/headless/main.cpp ${HEADLESS_SOURCES}
-  platform/headless/node/runner_path.cpp platform/headless/png/stored_writer.cpp platform/posix/files.cpp)
+  platform/headless/node/program_file.cpp platform/headless/png/stored_writer.cpp platform/posix/files.cpp)
 target_include_directories(kestravo-headless PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(kestravo-headless PRIVATE kestravo_game ${web_platform_pieces} kestravo_resources)
 target_link_options(kestravo-headless PRIVATE

@@ -3,7 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/headless/run_state.h"
-#include "platform/headless/runner_path.h"
+#include "platform/posix/program_file.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ std::size_t ExecutablePath(char* buffer, std::size_t size) {
     if (path.back() != '/') path += '/';
     path += "kestravo-headless";
   } else {
-    path = headless::RunnerPath();
+    path = RunningProgramFile();
   }
   std::size_t length = path.size() < size - 1 ? path.size() : size - 1;
   std::memcpy(buffer, path.data(), length);

@@ -1,11 +1,12 @@
-// The runner built for Node.js: the program is the script node was given.
+// The runner built for Node.js: the running program is the script node was
+// given, and the assets lie beside it.
 #include <emscripten.h>
 
 #include <cstdlib>
 
-#include "platform/headless/runner_path.h"
+#include "platform/posix/program_file.h"
 
-namespace headless {
+namespace platform {
 namespace {
 
 EM_JS(char*, node_script_path, (), {
@@ -18,11 +19,11 @@ EM_JS(char*, node_script_path, (), {
 
 }  // namespace
 
-std::string RunnerPath() {
+std::string RunningProgramFile() {
   char* path = node_script_path();
   std::string result = path ? path : "";
   std::free(path);
   return result;
 }
 
-}  // namespace headless
+}  // namespace platform
