@@ -365,6 +365,17 @@ async function main() {
     if (saved !== 'c8000000') fail(`after Escape the storage holds ${saved}, not the 4 bytes c8000000`);
     say('Escape ended the game and stored the 4 bytes c8 00 00 00');
 
+    // Play again: a fresh game from the click on the button, its sound
+    // running without another gesture.
+    const again = await (await page.$('#again')).boundingBox();
+    await page.mouse.click(again.x + again.width / 2, again.y + again.height / 2);
+    await waitForState(page, 'a new game after "Play again"', () => {
+      const s = window.kestravoTest.state() || {};
+      return !s.ended && s.scene === 0 && s.pass > 0 && document.getElementById('ended').hidden;
+    });
+    if (await page.evaluate(() => window.kestravoTest.audioState()) !== 'running') fail('no sound in the new game');
+    say('"Play again" started a new game');
+
     // The kept high score after a reload; a key as the gesture.
     await page.reload({waitUntil: 'load'});
     await startGame(page, 'key');
