@@ -63,8 +63,7 @@ function treeCpu(root) {
 async function main() {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const args = ['--disable-gpu', '--window-size=1000,800', '--mute-audio'];
-  if (process.getuid() === 0) args.push('--no-sandbox');
+  const args = ['--no-sandbox', '--disable-gpu', '--window-size=1000,800', '--mute-audio'];
   const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args: args});
   try {
     const page = await browser.newPage();

@@ -252,8 +252,9 @@ async function main() {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/`;
   say(`serving ${webBuild} at ${url}`);
-  const args = ['--disable-gpu', '--window-size=1000,800', '--mute-audio'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  // Without Chromium's sandbox: it needs privileges a CI container (or root)
+  // does not give, and the page is our own.
+  const args = ['--no-sandbox', '--disable-gpu', '--window-size=1000,800', '--mute-audio'];
   const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: args});
   const errors = [];
   try {
