@@ -384,6 +384,22 @@ async function main() {
     await waitForState(page, 'the title scene', () => window.kestravoTest.state().scene === 1);
     await waitForPicture(page, 'the title with the kept high score 200', ['titleDim', 'titleLit'], 20);
 
+    // F takes the picture full screen, scaled by the largest whole factor
+    // that fits, and back.
+    await page.keyboard.press('KeyF');
+    await waitForState(page, 'full screen', () => document.fullscreenElement === document.getElementById('stage'));
+    const full = await page.evaluate(() => {
+      const stage = document.getElementById('stage'), canvas = document.getElementById('game');
+      return {w: stage.clientWidth, h: stage.clientHeight, cw: parseFloat(canvas.style.width), ch: parseFloat(canvas.style.height)};
+    });
+    const factor = Math.floor(Math.min(full.w / 320, full.h / 240));
+    if (full.cw !== 320 * factor || full.ch !== 240 * factor) {
+      fail(`full screen of ${full.w} x ${full.h} shows the picture at ${full.cw} x ${full.ch}, not x${factor}`);
+    }
+    await page.keyboard.press('KeyF');
+    await waitForState(page, 'full screen left', () => !document.fullscreenElement);
+    say(`F: full screen at x${factor} (${full.w} x ${full.h}) and back`);
+
     // A gamepad plugged in while the game runs is the game's joystick: A
     // (button 1 of the standard layout) starts a game. The browser's pads
     // are played by a stand-in for navigator.getGamepads with the events a
