@@ -13,7 +13,7 @@
 // game with its sound running; the logo, then the title with the high score
 // of the stored 1-byte Set.giw (200); keys do not scroll the page; Z shows
 // the gallery waiting; Z raises the gun, Z fires and the shot is heard in
-// the mixer's output; Escape ends the game and stores the 4 bytes. A reload
+// the mixer's output above the music; Escape ends the game and stores the 4 bytes. A reload
 // shows the kept high score; a gamepad plugged in then starts a game;
 // leaving the page (the close from outside) stores the bytes again.
 'use strict';
@@ -336,9 +336,14 @@ async function main() {
     await waitForPicture(page, 'the gallery waiting for the gun', ['waitStart'], 20);
 
     // The shot must be heard: the mixer's output after it is louder than
-    // anything in the second before (the music plays all the while).
+    // the music alone just before it (fired once the call to go, 0.42 s,
+    // is over).
     await tap(page, 'KeyZ');
     await soundStarted(page, 'Go.wav');
+    const go = (await state(page)).sounds.filter((s) => s.name.endsWith('Go.wav')).pop();
+    const goOver = go.audioFrames + Math.round(0.5 * 44100) + 512;
+    await waitForState(page, 'the call to go over', (from) => window.kestravoTest.state().audioFrames > from,
+                       goOver + 4410);
     // The gun fires on a new press once it is ready, a moment after the
     // call to go: press until a shot is fired.
     let shot;
@@ -352,12 +357,12 @@ async function main() {
     await waitForState(page, 'a tenth of a second of audio after the shot',
                        (from) => window.kestravoTest.state().audioFrames > from + 4410, shot.audioFrames);
     const blocks = (await state(page)).audioBlocks;
-    const before = Math.max(0, ...blocks.filter(([end]) => end <= shot.audioFrames && end > shot.audioFrames - 44100)
+    const before = Math.max(0, ...blocks.filter(([end]) => end <= shot.audioFrames && end > goOver)
                                    .map(([, peak]) => peak));
     const after = Math.max(0, ...blocks.filter(([end]) => end > shot.audioFrames).map(([, peak]) => peak));
     if (!(after > 0)) fail('the mixer produced silence after the shot');
-    if (!(after > before)) fail(`the shot is not heard: peak ${after} after it, ${before} in the second before`);
-    say(`the shot is heard: the mixer's peak ${after} after it, ${before} before`);
+    if (!(after > before)) fail(`the shot is not heard: peak ${after} after it, ${before} of the music before`);
+    say(`the shot is heard: the mixer's peak ${after} after it, ${before} of the music before`);
 
     await page.keyboard.press('Escape');
     await waitForState(page, 'the game ended by Escape',
