@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/message_box.h"
-#include "app/shell_state.h"
+#include "base/message_box.h"
+#include "base/shell_state.h"
 #include "headless_fixture.h"
 #include "music/music_support.h"
-#include "platform/mci.h"
 #include "platform/window.h"
+#include "sound/music/mci.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ class WindowProcMusicTest : public musictest::MusicRun {
   }
   static std::string Mode() {
     char reply[32] = {};
-    if (platform::MciSendString("status midi mode", reply, sizeof reply, false) != 0) return "(closed)";
+    if (sound::MciSendString("status midi mode", reply, sizeof reply, false) != 0) return "(closed)";
     return reply;
   }
 };
@@ -117,7 +117,7 @@ class WindowProcMusicTest : public musictest::MusicRun {
 TEST_F(WindowProcMusicTest, OnlySuccessRestartsAStoppedLoopingPiece) {
   PlayMidi("Midi\\001.mid", 1);
   Run(200);
-  ASSERT_EQ(platform::MciSendString("stop midi", nullptr, 0, false), 0);
+  ASSERT_EQ(sound::MciSendString("stop midi", nullptr, 0, false), 0);
   EXPECT_EQ(Pump(), (std::vector<WPARAM>{MCI_NOTIFY_ABORTED}));  // through the window procedure
   EXPECT_EQ(Mode(), "stopped");
   for (WPARAM code : {MCI_NOTIFY_ABORTED, MCI_NOTIFY_SUPERSEDED, MCI_NOTIFY_FAILURE}) {

@@ -1,17 +1,20 @@
-// The software synthesizer port on FluidSynth: one synthesizer with one
-// soundfont, rendered by the mixer through a stream buffer, and FluidSynth's
-// own MIDI file player timed by the frames rendered.
+// The General MIDI synthesizer port on FluidSynth: one synthesizer with one
+// soundfont, rendered when the game's mixer pulls it, and FluidSynth's own
+// MIDI file player timed by the frames rendered. One lock guards it between
+// the audio thread's renders and the game's calls.
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
-#include "platform/common/smf_file.h"
-#include "platform/midi.h"
+#include "platform/audio_device.h"
+#include "platform/fluidsynth/soundfonts.h"
+#include "platform/gm_synth.h"
 
 namespace platform {
 
@@ -20,15 +23,17 @@ namespace {
 constexpr int kChunkFrames = 256;
 constexpr double kSynthGain = 0.45;  // the soundfont's voices against the game's waves
 
-class Synth final : public AudioStream {
- public:
+using Guard = std::lock_guard<std::mutex>;
+
+struct Synth {
+  std::mutex lock;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
   bool outputOpen = false;
   std::string description;
 
-  void Render(std::int16_t* stereo, int frames) override {
+  void Render(std::int16_t* stereo, int frames) {
     if (!synth || !outputOpen) {
       std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(frames));
       return;
@@ -95,7 +100,7 @@ bool StartMidiSynth() {
   for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
   fluid_settings_t* settings = new_fluid_settings();
   if (!settings) return false;
-  fluid_settings_setnum(settings, "synth.sample-rate", kMixerRate);
+  fluid_settings_setnum(settings, "synth.sample-rate", kAudioDeviceRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -121,7 +126,7 @@ bool StartMidiSynth() {
     return false;
   }
 
-  AudioLock lock;
+  Guard guard(s.lock);
   s.settings = settings;
   s.synth = synth;
   s.outputOpen = false;
@@ -130,8 +135,8 @@ bool StartMidiSynth() {
 }
 
 void CloseMidiSynth() {
-  AudioLock lock;
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   if (!s.synth) return;
   s.DropPlayer();
   delete_fluid_synth(s.synth);
@@ -143,6 +148,7 @@ void CloseMidiSynth() {
 
 bool ListMidiPort(int index, MidiPortInfo* info) {
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   if (!s.synth || index != 0) return false;
   *info = MidiPortInfo{};
   info->output = true;
@@ -152,49 +158,41 @@ bool ListMidiPort(int index, MidiPortInfo* info) {
 }
 
 bool OpenMidiOutput(int index) {
-  AudioLock lock;
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   if (!s.synth || index != 0) return false;
   s.outputOpen = true;
   return true;
 }
 
-bool MidiOutputFormat(WaveFormat* format, std::uint32_t* bufferBytes) {
-  if (!TheSynth().synth) return false;
-  *format = WaveFormat{};
-  format->formatTag = WAVE_FORMAT_PCM;
-  format->channels = 2;
-  format->samplesPerSec = kMixerRate;
-  format->bitsPerSample = 16;
-  format->blockAlign = 4;
-  format->avgBytesPerSec = kMixerRate * 4;
-  *bufferBytes = format->avgBytesPerSec;
-  return true;
+bool MidiOutputRenders() {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  return s.synth != nullptr;
 }
 
 void CloseMidiOutput() {
-  AudioLock lock;
-  TheSynth().outputOpen = false;
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  s.outputOpen = false;
 }
 
-AudioStream* MidiSynthStream() { return &TheSynth(); }
-
-bool PlayMidiFile(const char* path, int repeats) {
+void RenderMidiSynth(std::int16_t* stereo, int frames) {
   Synth& s = TheSynth();
-  if (!s.synth) return false;
-  // FluidSynth's reader is lenient; the file is checked with the game's own
-  // reader first, so a damaged file plays nothing instead of noise.
-  std::vector<std::uint8_t> bytes;
-  SmfSong song;
-  if (!ReadSmfFile(path, &bytes) || !ParseSmf(bytes.data(), bytes.size(), kMixerRate, &song)) return false;
+  Guard guard(s.lock);
+  s.Render(stereo, frames);
+}
 
-  AudioLock lock;
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats) {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  if (!s.synth) return false;
   s.DropPlayer();
   s.player = new_fluid_player(s.synth);
   if (!s.player) return false;
   // The player's count is of plays; -1 would be endless.
   const int plays = repeats >= 0x7FFFFFFE ? -1 : std::max(repeats, 0) + 1;
-  if (fluid_player_add_mem(s.player, bytes.data(), bytes.size()) != FLUID_OK ||
+  if (fluid_player_add_mem(s.player, bytes, size) != FLUID_OK ||
       fluid_player_set_loop(s.player, plays) != FLUID_OK || fluid_player_play(s.player) != FLUID_OK) {
     s.DropPlayer();
     return false;
@@ -203,14 +201,14 @@ bool PlayMidiFile(const char* path, int repeats) {
 }
 
 void StopMidiFile() {
-  AudioLock lock;
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   if (s.synth) s.DropPlayer();
 }
 
 bool MidiFilePlaying() {
-  AudioLock lock;
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   return s.player && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING;
 }
 
