@@ -22,6 +22,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
+  lintian icewm x11-utils
 )
 
 setup() {
