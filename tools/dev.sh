@@ -9,6 +9,9 @@
 #   tools/dev.sh setup   only install what is missing
 #   tools/dev.sh build   only build (into build/)
 #   tools/dev.sh bench   build with the benchmarks and run them (bench/run.sh)
+#   tools/dev.sh web     build the browser game into build-web/ (index.html,
+#                        kestravo.js, kestravo.wasm)
+#   tools/dev.sh serve   build it and serve build-web/ on 127.0.0.1
 #
 # KESTRAVO_JOBS caps the parallel jobs of builds and test runs (default: the
 # processors this process may use, fewer where memory is short).
@@ -26,6 +29,8 @@ packages=(
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
   qemu-user g++-aarch64-linux-gnu
+  lintian icewm x11-utils
+  emscripten node-acorn chromium
 )
 
 setup() {
@@ -33,7 +38,24 @@ setup() {
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
+  # npm comes with Debian's nodejs or with Node's own packages: ask for
+  # Debian's only where there is none.
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
+  [ ${#missing[@]} -eq 0 ] || install_packages "${missing[@]}"
+}
+
+# The browser tests' driver (puppeteer-core) from the npm registry, the
+# versions pinned by tests/web/package-lock.json.
+browser_test_setup() {
+  local tests_web=$root/tests/web
+  if [ ! -f "$tests_web/node_modules/.package-lock.json" ] ||
+     [ "$tests_web/package-lock.json" -nt "$tests_web/node_modules/.package-lock.json" ]; then
+    (cd "$tests_web" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+install_packages() {
+  local missing=("$@")
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: ${missing[*]}"
@@ -63,14 +85,14 @@ build() {
 # more name in the list. Every test runs once where it can fail: the plain
 # build runs them all; the sanitized build what the sanitizers look into.
 
-test_stages=(plain aarch64 sanitized fuzz)
+test_stages=(plain aarch64 web sanitized fuzz)
 
 # The plain build (gcc) and every test of it: unit tests, scripted runs with
 # their golden traces, the end-to-end tests of the real game under Xvfb, the
 # valgrind runs.
 test_plain() {
   build
-  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)" -LE aarch64
+  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)" -LE 'aarch64|web'
 }
 
 # The unit tests, the scripted headless runs and one replay of every fuzz
@@ -116,6 +138,17 @@ test_aarch64() {
   ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 300)" -L aarch64
 }
 
+# The browser game (Emscripten, build-web/) and its tests, which the plain
+# build registers once it knows where the game is: the scripted runs with the
+# runner built for Node.js, the page in headless Chromium, the size of what a
+# player downloads (label web).
+test_web() {
+  browser_test_setup
+  web
+  build -DKESTRAVO_WEB_BUILD="$web_build"
+  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)" -L web
+}
+
 # Runs the named stages (default: all), each timed; stops at the first that
 # fails. The closing line counts the stages.
 run_test_stages() {
@@ -152,11 +185,36 @@ bench() {
   KESTRAVO_BUILD_DIR=$build "$root/bench/run.sh" "$@"
 }
 
+# The browser game: Emscripten for the game, this machine's compiler for the
+# asset generator that runs during the build (build-web/host).
+web_build=${KESTRAVO_WEB_DIR:-$root/build-web}
+web() {
+  # Debian's emcc finds acorn only through NODE_PATH when node is not
+  # Debian's own.
+  export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+  cmake -S "$root" -B "$web_build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKESTRAVO_SDL=OFF -DKESTRAVO_TESTS=OFF -DKESTRAVO_FLUIDSYNTH=OFF >/dev/null
+  cmake --build "$web_build/host" --target kestravo-assetgen -j "$(jobs_for 800)"
+  cmake -S "$root" -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    -DKESTRAVO_HOST_ASSETGEN="$web_build/host/tools/kestravo-assetgen" >/dev/null
+  cmake --build "$web_build" -j "$(jobs_for 1000)"
+}
+
+# Any static server will do; Python's is on every Debian machine.
+serve() {
+  local port=${KESTRAVO_PORT:-8080}
+  echo "KESTRAVO: open http://127.0.0.1:$port/ (Ctrl+C stops the server)"
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$web_build" "$port"
+}
+
 case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   play) setup; build; exec "$build/kestravo" ;;
   test) setup; shift; run_test_stages "$@" ;;
   bench) setup; shift; bench "$@" ;;
-  *) sed -n '2,14p' "$0"; exit 2 ;;
+  web) setup; web ;;
+  serve) setup; web; serve ;;
+  *) sed -n '2,17p' "$0"; exit 2 ;;
 esac
