@@ -27,6 +27,15 @@ class Synth final : public AudioStream {
   fluid_player_t* player = nullptr;
   bool outputOpen = false;
   std::string description;
+  // The piece is played once at a time and started again here, never by
+  // FluidSynth's own repeat count: that count repeats a piece it cannot
+  // play, or one that takes no time, all within one write, and the mixer's
+  // lock is held for as long as it takes (ten million plays of an empty
+  // piece are minutes).
+  int playsLeft = 0;                 // starts still to come; -1: endless
+  std::uint64_t pieceFrames = 0;     // the piece's length by the game's reader
+  std::uint64_t playedFrames = 0;    // rendered since the current play began
+  std::vector<std::uint8_t> piece;   // the file, for each new play
 
   void Render(std::int16_t* stereo, int frames) override {
     if (!synth || !outputOpen) {
@@ -35,8 +44,13 @@ class Synth final : public AudioStream {
     }
     float mix[2 * kChunkFrames];
     while (frames > 0) {
-      const int n = std::min(frames, kChunkFrames);
+      int n = std::min(frames, kChunkFrames);
+      if (Repeating()) {
+        RepeatIfDue();
+        n = static_cast<int>(std::min<std::uint64_t>(std::uint64_t(n), RepeatFrames() - playedFrames));
+      }
       fluid_synth_write_float(synth, n, mix, 0, 2, mix, 1, 2);
+      playedFrames += std::uint64_t(n);
       for (int i = 0; i < 2 * n; ++i) {
         const float s = std::clamp(mix[i] * 32767.0f, -32768.0f, 32767.0f);
         stereo[i] = static_cast<std::int16_t>(s);
@@ -46,7 +60,40 @@ class Synth final : public AudioStream {
     }
   }
 
+  // Starts the next play of a repeating piece once its length, by the
+  // game's own reader, has been rendered, so that it repeats on time and
+  // never more than once a chunk, whatever FluidSynth makes of the file.
+  void RepeatIfDue() {
+    if (playedFrames < RepeatFrames()) return;
+    playedFrames = 0;
+    if (playsLeft > 0) --playsLeft;
+    // A fresh player from the start of the piece; its start resets the
+    // synthesizer as FluidSynth's own repeat does, so the last notes of the
+    // play before are released, not cut.
+    fluid_player_stop(player);
+    delete_fluid_player(player);
+    player = StartPlayer();
+    if (!player) playsLeft = 0;
+  }
+
+  bool Repeating() const { return player && playsLeft != 0; }
+  std::uint64_t RepeatFrames() const { return std::max<std::uint64_t>(pieceFrames, kChunkFrames); }
+
+  // A player of the piece in `piece`, playing once, or null.
+  fluid_player_t* StartPlayer() {
+    fluid_player_t* p = new_fluid_player(synth);
+    if (!p) return nullptr;
+    if (fluid_player_add_mem(p, piece.data(), piece.size()) != FLUID_OK || fluid_player_set_loop(p, 1) != FLUID_OK ||
+        fluid_player_play(p) != FLUID_OK) {
+      fluid_player_stop(p);
+      delete_fluid_player(p);
+      return nullptr;
+    }
+    return p;
+  }
+
   void DropPlayer() {
+    playsLeft = 0;
     if (!player) return;
     fluid_player_stop(player);
     delete_fluid_player(player);
@@ -190,15 +237,14 @@ bool PlayMidiFile(const char* path, int repeats) {
 
   AudioLock lock;
   s.DropPlayer();
-  s.player = new_fluid_player(s.synth);
+  // A piece that takes no time is no music: there is nothing to repeat.
+  if (song.endSample == 0) return false;
+  s.piece = std::move(bytes);
+  s.player = s.StartPlayer();
   if (!s.player) return false;
-  // The player's count is of plays; -1 would be endless.
-  const int plays = repeats >= 0x7FFFFFFE ? -1 : std::max(repeats, 0) + 1;
-  if (fluid_player_add_mem(s.player, bytes.data(), bytes.size()) != FLUID_OK ||
-      fluid_player_set_loop(s.player, plays) != FLUID_OK || fluid_player_play(s.player) != FLUID_OK) {
-    s.DropPlayer();
-    return false;
-  }
+  s.playsLeft = repeats >= 0x7FFFFFFE ? -1 : std::max(repeats, 0);
+  s.pieceFrames = song.endSample;
+  s.playedFrames = 0;
   return true;
 }
 
@@ -211,7 +257,7 @@ void StopMidiFile() {
 bool MidiFilePlaying() {
   AudioLock lock;
   Synth& s = TheSynth();
-  return s.player && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING;
+  return s.Repeating() || (s.player && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING);
 }
 
 }  // namespace platform

@@ -110,6 +110,9 @@ MciResult MciOpen(const char* path, const char* alias) {
   SmfSong song;
   if (!ReadSmfFile(path, &bytes) || !ParseSmf(bytes.data(), bytes.size(), kMixerRate, &song))
     return MciResult::CannotOpenFile;
+  // A piece that takes no time cannot be played: each play would end as it
+  // starts, and a looping piece would be started again without end.
+  if (song.endSample == 0) return MciResult::CannotOpenFile;
 
   WaveFormat format;
   format.formatTag = WAVE_FORMAT_PCM;
