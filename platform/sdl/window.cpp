@@ -3,6 +3,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <deque>
@@ -102,6 +103,19 @@ void Translate(const SDL_Event& event) {
   }
 }
 
+// A closed terminal (SIGHUP) is a close from outside as SIGTERM is: SDL
+// turns SIGTERM into its quit event, so the hang-up is passed on as one.
+void HangUpAsTerminate(int) { raise(SIGTERM); }
+
+void TreatHangUpAsTerminate() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;  // nohup stays
+  struct sigaction action {};
+  action.sa_handler = HangUpAsTerminate;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 void Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -130,6 +144,7 @@ bool CreateGameWindow(const char* title, WindowProc proc) {
     return false;
   }
   WakeEvent = SDL_RegisterEvents(1);
+  TreatHangUpAsTerminate();
   // A borderless window over the whole desktop, at the desktop's own mode:
   // the picture is scaled up by the present step, never by a mode change.
   SDL_DisplayMode desktop{};

@@ -25,7 +25,7 @@ set(e2e_common $<TARGET_FILE:kestravo-headless> $<TARGET_FILE:kestravo-e2e-check
 add_test(NAME e2e.play
   COMMAND ${e2e_dir}/play_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/play
           $<$<BOOL:${X11_FOUND}>:$<TARGET_FILE:kestravo-e2e-cover>>)
-foreach(how windowclose wm-delete sigterm)
+foreach(how windowclose wm-delete sigterm sighup)
   if(how STREQUAL wm-delete AND NOT X11_FOUND)
     continue()
   endif()
