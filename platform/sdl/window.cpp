@@ -3,7 +3,12 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <signal.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cerrno>
 
 #include <cstdio>
 #include <deque>
@@ -12,6 +17,7 @@
 
 #include "platform/resources.h"
 #include "platform/sdl/key_codes.h"
+#include "platform/sdl/message_box_process.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform::sdl {
@@ -22,6 +28,9 @@ WindowProc Proc = nullptr;
 bool Focused = false;
 std::vector<EventHandler> Handlers;
 BeforeMessageBox BeforeBox = nullptr;
+// The window was closed from outside: a close event, a signal, or the
+// window destroyed under the game (posted from the X error handler).
+std::atomic<bool> CloseRequested{false};
 
 // Messages can be posted from the audio thread (the sequencer's end
 // notification), so the queue has its own lock; an SDL user event wakes a
@@ -45,6 +54,7 @@ void SetIconFromResources() {
 }
 
 void Post(const Message& msg) {
+  if (msg.message == WM_CLOSE) CloseRequested = true;
   std::lock_guard<std::mutex> lock(QueueLock);
   Queue.push_back(msg);
 }
@@ -238,9 +248,40 @@ void ReleaseCursorClip() {
 
 void ShowMessageBox(const char* title, const char* text) {
   std::fprintf(stderr, "%s: %s\n", title, text);
+  // Once the game has been closed from outside, the boxes still to come
+  // would only keep it from ending.
+  if (CloseRequested) return;
   if (BeforeBox) BeforeBox();
   SDL_ShowCursor(SDL_ENABLE);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text, Window);
+  unsigned long parent = 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (Window && SDL_GetWindowWMInfo(Window, &info) && info.subsystem == SDL_SYSWM_X11)
+    parent = static_cast<unsigned long>(info.info.x11.window);
+  const pid_t box = StartMessageBoxProcess(title, text, parent);
+  if (box < 0) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text, Window);
+    return;
+  }
+  // The box is answered in its own process; meanwhile the window's events
+  // are taken as ever (and handled once the box is gone), and a close from
+  // outside takes the box down at once.
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(box, &status, WNOHANG);
+    if (done == box || (done < 0 && errno != EINTR)) break;
+    if (CloseRequested) {
+      kill(box, SIGKILL);
+      while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 50)) {
+      for (EventHandler handler : Handlers) handler(event);
+      Translate(event);
+    }
+  }
 }
 
 void Beep() {
