@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/shell_state.h"
+#include "base/shell_state.h"
 #include "game/final_score.h"
 #include "game/fixed_step.h"
 #include "game/gallery_aim.h"

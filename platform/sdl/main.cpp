@@ -1,5 +1,5 @@
 // kestravo: the game in a real window.
-#include "app/main_loop.h"
+#include "platform/game_main.h"
 #include "platform/sdl/message_box_process.h"
 
 int main(int argc, char** argv) {

@@ -25,7 +25,7 @@ set(e2e_common $<TARGET_FILE:kestravo-headless> $<TARGET_FILE:kestravo-e2e-check
 # The game window's error box, in a process of its own.
 add_executable(kestravo-e2e-box ${e2e_dir}/tools/box_check.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/window.cpp
   ${CMAKE_SOURCE_DIR}/platform/sdl/message_box_process.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/key_codes.cpp
-  ${CMAKE_SOURCE_DIR}/platform/sdl/x11_window_loss.cpp ${CMAKE_SOURCE_DIR}/platform/common/resources.cpp)
+  ${CMAKE_SOURCE_DIR}/platform/sdl/x11_window_loss.cpp ${CMAKE_SOURCE_DIR}/platform/resource_table/resources.cpp)
 target_include_directories(kestravo-e2e-box PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(kestravo-e2e-box PRIVATE kestravo_resources SDL2::SDL2 Threads::Threads ${CMAKE_DL_LIBS})
 foreach(how sigterm windowclose sigkill)

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "music/music_support.h"
-#include "platform/midi.h"
+#include "platform/gm_synth.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The sound device and its mixer.
+// The mixer: the game's sound buffers summed into the output device's
+// stream.
 //
 // Sound buffers hold their own copy of PCM samples (8-bit unsigned or 16-bit
 // signed, mono or stereo, any rate) and play once from their current position,
@@ -15,10 +16,13 @@
 
 #include <cstdint>
 
-namespace platform {
+#include "platform/audio_device.h"
 
-// The mixer's output: frames per second of interleaved 16-bit stereo.
-constexpr int kMixerRate = 44100;
+namespace sound {
+
+// The mixer's output: frames per second of interleaved 16-bit stereo, the
+// output device's own rate.
+constexpr int kMixerRate = platform::kAudioDeviceRate;
 
 // Format tag of plain PCM samples.
 constexpr std::uint16_t WAVE_FORMAT_PCM = 1;
@@ -49,13 +53,8 @@ struct WaveFormat {
   std::uint16_t bitsPerSample = 0;
 };
 
-// Opens the machine's default output device (44100 Hz, 16-bit stereo) and
-// starts feeding it from the mixer. False when there is no device or it
-// cannot be opened; the game is then silent.
-bool OpenAudioDevice();
-
-// Stops the device. Buffers still alive stay valid but are heard no more.
-void CloseAudioDevice();
+// The mixer's own format: 16-bit stereo PCM at kMixerRate.
+WaveFormat MixerFormat();
 
 // One buffer of the mixer. Made by CreateSoundBuffer or CreateStreamBuffer,
 // given back with Release (never deleted).
@@ -130,4 +129,10 @@ class AudioLock {
   AudioLock& operator=(const AudioLock&) = delete;
 };
 
-}  // namespace platform
+// Renders the next `frames` interleaved stereo frames at kMixerRate of
+// everything playing into `stereo`, moving every playing buffer on. Silence
+// when nothing plays. Takes the mixer's lock. The output device pulls
+// through it.
+void MixAudio(std::int16_t* stereo, int frames);
+
+}  // namespace sound

@@ -6,9 +6,9 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/audio.h"
+#include "sound/mixer.h"
 
-namespace platform {
+namespace sound {
 
 struct MixerBuffer final : SoundBuffer {
   WaveFormat format;
@@ -36,4 +36,4 @@ std::recursive_mutex& MixerMutex();
 // Every live buffer, in no particular order (the sum does not depend on it).
 std::vector<MixerBuffer*>& MixerBuffers();
 
-}  // namespace platform
+}  // namespace sound

@@ -1,6 +1,6 @@
-#include "app/frame_clock.h"
+#include "base/frame_clock.h"
 
-#include "app/shell_state.h"
+#include "base/shell_state.h"
 #include "platform/timer.h"
 
 void ResetFrameClock() {

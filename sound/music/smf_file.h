@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace sound {
 
 struct SmfEvent {
   std::uint64_t sample = 0;  // output frame at which the message is sent
@@ -44,4 +44,4 @@ bool ParseSmf(const std::uint8_t* data, std::size_t size, int sampleRate, SmfSon
 // kMaxSmfBytes. False when it cannot be opened or is larger.
 bool ReadSmfFile(const char* path, std::vector<std::uint8_t>* bytes);
 
-}  // namespace platform
+}  // namespace sound

@@ -1,17 +1,20 @@
-// The software synthesizer port on FluidSynth: one synthesizer with one
-// soundfont, rendered by the mixer through a stream buffer, and FluidSynth's
-// own MIDI file player timed by the frames rendered.
+// The General MIDI synthesizer port on FluidSynth: one synthesizer with one
+// soundfont, rendered when the game's mixer pulls it, and FluidSynth's own
+// MIDI file player timed by the frames rendered. One lock guards it between
+// the audio thread's renders and the game's calls.
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
-#include "platform/common/smf_file.h"
-#include "platform/midi.h"
+#include "platform/audio_device.h"
+#include "platform/fluidsynth/soundfonts.h"
+#include "platform/gm_synth.h"
 
 namespace platform {
 
@@ -20,8 +23,10 @@ namespace {
 constexpr int kChunkFrames = 256;
 constexpr double kSynthGain = 0.45;  // the soundfont's voices against the game's waves
 
-class Synth final : public AudioStream {
- public:
+using Guard = std::lock_guard<std::mutex>;
+
+struct Synth {
+  std::mutex lock;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
@@ -29,15 +34,15 @@ class Synth final : public AudioStream {
   std::string description;
   // The piece is played once at a time and started again here, never by
   // FluidSynth's own repeat count: that count repeats a piece it cannot
-  // play, or one that takes no time, all within one write, and the mixer's
-  // lock is held for as long as it takes (ten million plays of an empty
-  // piece are minutes).
+  // play, or one that takes no time, all within one write, with the lock
+  // held for as long as it takes (ten million plays of an empty piece are
+  // minutes).
   int playsLeft = 0;                 // starts still to come; -1: endless
   std::uint64_t pieceFrames = 0;     // the piece's length by the game's reader
   std::uint64_t playedFrames = 0;    // rendered since the current play began
   std::vector<std::uint8_t> piece;   // the file, for each new play
 
-  void Render(std::int16_t* stereo, int frames) override {
+  void Render(std::int16_t* stereo, int frames) {
     if (!synth || !outputOpen) {
       std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(frames));
       return;
@@ -60,9 +65,9 @@ class Synth final : public AudioStream {
     }
   }
 
-  // Starts the next play of a repeating piece once its length, by the
-  // game's own reader, has been rendered, so that it repeats on time and
-  // never more than once a chunk, whatever FluidSynth makes of the file.
+  // Starts the next play of a repeating piece once its length has been
+  // rendered, so that it repeats on time and never more than once a chunk,
+  // whatever FluidSynth makes of the file.
   void RepeatIfDue() {
     if (playedFrames < RepeatFrames()) return;
     playedFrames = 0;
@@ -142,7 +147,7 @@ bool StartMidiSynth() {
   for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
   fluid_settings_t* settings = new_fluid_settings();
   if (!settings) return false;
-  fluid_settings_setnum(settings, "synth.sample-rate", kMixerRate);
+  fluid_settings_setnum(settings, "synth.sample-rate", kAudioDeviceRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -168,7 +173,7 @@ bool StartMidiSynth() {
     return false;
   }
 
-  AudioLock lock;
+  Guard guard(s.lock);
   s.settings = settings;
   s.synth = synth;
   s.outputOpen = false;
@@ -177,8 +182,8 @@ bool StartMidiSynth() {
 }
 
 void CloseMidiSynth() {
-  AudioLock lock;
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   if (!s.synth) return;
   s.DropPlayer();
   delete_fluid_synth(s.synth);
@@ -190,6 +195,7 @@ void CloseMidiSynth() {
 
 bool ListMidiPort(int index, MidiPortInfo* info) {
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   if (!s.synth || index != 0) return false;
   *info = MidiPortInfo{};
   info->output = true;
@@ -199,64 +205,56 @@ bool ListMidiPort(int index, MidiPortInfo* info) {
 }
 
 bool OpenMidiOutput(int index) {
-  AudioLock lock;
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   if (!s.synth || index != 0) return false;
   s.outputOpen = true;
   return true;
 }
 
-bool MidiOutputFormat(WaveFormat* format, std::uint32_t* bufferBytes) {
-  if (!TheSynth().synth) return false;
-  *format = WaveFormat{};
-  format->formatTag = WAVE_FORMAT_PCM;
-  format->channels = 2;
-  format->samplesPerSec = kMixerRate;
-  format->bitsPerSample = 16;
-  format->blockAlign = 4;
-  format->avgBytesPerSec = kMixerRate * 4;
-  *bufferBytes = format->avgBytesPerSec;
-  return true;
+bool MidiOutputRenders() {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  return s.synth != nullptr;
 }
 
 void CloseMidiOutput() {
-  AudioLock lock;
-  TheSynth().outputOpen = false;
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  s.outputOpen = false;
 }
 
-AudioStream* MidiSynthStream() { return &TheSynth(); }
-
-bool PlayMidiFile(const char* path, int repeats) {
+void RenderMidiSynth(std::int16_t* stereo, int frames) {
   Synth& s = TheSynth();
-  if (!s.synth) return false;
-  // FluidSynth's reader is lenient; the file is checked with the game's own
-  // reader first, so a damaged file plays nothing instead of noise.
-  std::vector<std::uint8_t> bytes;
-  SmfSong song;
-  if (!ReadSmfFile(path, &bytes) || !ParseSmf(bytes.data(), bytes.size(), kMixerRate, &song)) return false;
+  Guard guard(s.lock);
+  s.Render(stereo, frames);
+}
 
-  AudioLock lock;
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats, std::uint64_t frames) {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  if (!s.synth) return false;
   s.DropPlayer();
   // A piece that takes no time is no music: there is nothing to repeat.
-  if (song.endSample == 0) return false;
-  s.piece = std::move(bytes);
+  if (frames == 0) return false;
+  s.piece.assign(bytes, bytes + size);
   s.player = s.StartPlayer();
   if (!s.player) return false;
   s.playsLeft = repeats >= 0x7FFFFFFE ? -1 : std::max(repeats, 0);
-  s.pieceFrames = song.endSample;
+  s.pieceFrames = frames;
   s.playedFrames = 0;
   return true;
 }
 
 void StopMidiFile() {
-  AudioLock lock;
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   if (s.synth) s.DropPlayer();
 }
 
 bool MidiFilePlaying() {
-  AudioLock lock;
   Synth& s = TheSynth();
+  Guard guard(s.lock);
   return s.Repeating() || (s.player && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING);
 }
 

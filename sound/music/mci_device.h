@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace sound {
 
 enum class MciResult {
   Ok = 0,
@@ -32,4 +32,4 @@ MciResult MciMode(const char* alias, const char** mode);
 MciResult MciLength(const char* alias, std::uint32_t* ms);
 MciResult MciPosition(const char* alias, std::uint32_t* ms);
 
-}  // namespace platform
+}  // namespace sound

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/common/mixer_buffer.h"
+#include "sound/mixer_buffer.h"
 
-namespace platform {
+namespace sound {
 namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
@@ -160,4 +160,4 @@ void SoundBuffer::Release() {
   delete b;
 }
 
-}  // namespace platform
+}  // namespace sound

@@ -4,7 +4,7 @@
 //   status NAME mode|length|position          (mode: "stopped" or "playing")
 // each optionally followed by "notify" (and "wait", which changes nothing:
 // every command completes at once). Keywords are not case-sensitive.
-#include "platform/mci.h"
+#include "sound/music/mci.h"
 
 #include <strings.h>
 
@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/mci_device.h"
+#include "sound/music/mci_device.h"
 #include "platform/messages.h"
+#include "platform/system_sequencer.h"
 #include "platform/window.h"
 
-namespace platform {
+namespace sound {
 
 namespace {
 
@@ -115,9 +116,8 @@ MciResult Run(const Parsed& c, char* reply, unsigned replySize, bool notify) {
   return MciResult::UnknownCommand;
 }
 
-}  // namespace
-
-int MciSendString(const char* command, char* reply, unsigned replySize, bool notify) {
+// The built-in sequencer's side of MciSendString.
+int BuiltinSequencerCommand(const char* command, char* reply, unsigned replySize, bool notify) {
   if (reply && replySize) reply[0] = 0;
   Parsed parsed;
   if (!Parse(command, &parsed)) return static_cast<int>(MciResult::BadSyntax);
@@ -125,8 +125,15 @@ int MciSendString(const char* command, char* reply, unsigned replySize, bool not
   // Every command but play is done when it returns; a notification asked
   // for goes out at once. Play reports at the end of the piece.
   if (result == MciResult::Ok && parsed.notify && notify && !Is(parsed.words[0], "play"))
-    PostWindowMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
+    platform::PostWindowMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
   return static_cast<int>(result);
 }
 
-}  // namespace platform
+}  // namespace
+
+int MciSendString(const char* command, char* reply, unsigned replySize, bool notify) {
+  if (platform::HasSystemSequencer()) return platform::SystemSequencerCommand(command, reply, replySize, notify);
+  return BuiltinSequencerCommand(command, reply, replySize, notify);
+}
+
+}  // namespace sound

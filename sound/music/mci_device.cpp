@@ -1,4 +1,4 @@
-#include "platform/common/mci_device.h"
+#include "sound/music/mci_device.h"
 
 #include <strings.h>
 
@@ -6,13 +6,13 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/common/fallback_synth.h"
-#include "platform/common/smf_file.h"
+#include "sound/mixer.h"
+#include "sound/music/fallback_synth.h"
+#include "sound/music/smf_file.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 
-namespace platform {
+namespace sound {
 
 namespace {
 
@@ -75,7 +75,7 @@ class Sequencer final : public AudioStream {
   void Notify(WPARAM how) {
     if (!notifyPending) return;
     notifyPending = false;
-    PostWindowMessage(MM_MCINOTIFY, how, kDeviceId);
+    platform::PostWindowMessage(MM_MCINOTIFY, how, kDeviceId);
   }
 
   void Stop() {
@@ -114,14 +114,7 @@ MciResult MciOpen(const char* path, const char* alias) {
   // starts, and a looping piece would be started again without end.
   if (song.endSample == 0) return MciResult::CannotOpenFile;
 
-  WaveFormat format;
-  format.formatTag = WAVE_FORMAT_PCM;
-  format.channels = 2;
-  format.samplesPerSec = kMixerRate;
-  format.bitsPerSample = 16;
-  format.blockAlign = 4;
-  format.avgBytesPerSec = kMixerRate * 4;
-
+  const WaveFormat format = MixerFormat();
   AudioLock lock;
   Sequencer& d = Device();
   if (d.open) return MciResult::AliasInUse;
@@ -215,4 +208,4 @@ MciResult MciPosition(const char* alias, std::uint32_t* ms) {
   return MciResult::Ok;
 }
 
-}  // namespace platform
+}  // namespace sound

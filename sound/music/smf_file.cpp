@@ -1,11 +1,11 @@
-#include "platform/common/smf_file.h"
+#include "sound/music/smf_file.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/files.h"
 
-namespace platform {
+namespace sound {
 
 namespace {
 
@@ -238,7 +238,7 @@ bool ParseSmf(const std::uint8_t* data, std::size_t size, int sampleRate, SmfSon
 
 bool ReadSmfFile(const char* path, std::vector<std::uint8_t>* bytes) {
   bytes->clear();
-  std::FILE* file = OpenFile(path, "rb");
+  std::FILE* file = platform::OpenFile(path, "rb");
   if (!file) return false;
   std::uint8_t chunk[16384];
   bool fits = true;
@@ -256,4 +256,4 @@ bool ReadSmfFile(const char* path, std::vector<std::uint8_t>* bytes) {
   return fits;
 }
 
-}  // namespace platform
+}  // namespace sound

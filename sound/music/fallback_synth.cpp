@@ -1,9 +1,9 @@
-#include "platform/common/fallback_synth.h"
+#include "sound/music/fallback_synth.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace sound {
 
 namespace {
 
@@ -472,4 +472,4 @@ void FallbackSynth::Render(std::int16_t* stereo, int frames) {
   }
 }
 
-}  // namespace platform
+}  // namespace sound

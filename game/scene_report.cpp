@@ -1,28 +1,26 @@
-// The scene fields of a pass record: the state of the scene that ran, as it
-// stands after the pass.
+// The state of each scene as a recording run reports it.
+#include "game/scene_report.h"
+
 #include "game/gallery_record.h"
 #include "game/logo_scene.h"
 #include "game/title_scene.h"
-#include "platform/headless/trace.h"
 
-namespace headless {
-
-void WriteSceneFields(JsonLine& line, int scene) {
+void ReportSceneState(platform::PassReport& report, int scene) {
   switch (scene) {
     case 0:
-      line.Int("LogoState", LogoState)
+      report.Int("LogoState", LogoState)
           .Float("LogoClock", LogoClock)
           .Float("LogoTick", LogoTick)
           .Float("LogoBrightness", LogoBrightness);
       break;
     case 1:
-      line.Int("TitleState", TitleState)
+      report.Int("TitleState", TitleState)
           .Float("TitleClock", TitleClock)
           .Float("TitleFade", TitleFade)
           .Int("StartVisible", StartVisible);
       break;
     case 2:
-      line.Int("GalleryState", GalleryState)
+      report.Int("GalleryState", GalleryState)
           .Int("RoundNo", RoundNo)
           .Float("StepClock", StepClock)
           .Float("StateClock", StateClock)
@@ -44,5 +42,3 @@ void WriteSceneFields(JsonLine& line, int scene) {
       break;
   }
 }
-
-}  // namespace headless

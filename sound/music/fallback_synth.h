@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace sound {
 
 class FallbackSynth {
  public:
@@ -87,4 +87,4 @@ class FallbackSynth {
   std::uint32_t ages_ = 0;
 };
 
-}  // namespace platform
+}  // namespace sound

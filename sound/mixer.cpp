@@ -1,12 +1,12 @@
 // The mixing loop: every playing buffer resampled to the output rate, scaled
 // by its gains and summed with saturation.
-#include "platform/common/mixer.h"
+#include "sound/mixer.h"
 
 #include <algorithm>
 
-#include "platform/common/mixer_buffer.h"
+#include "sound/mixer_buffer.h"
 
-namespace platform {
+namespace sound {
 namespace {
 
 // Frames mixed at a time; bounds the scratch space on the stack.
@@ -88,7 +88,18 @@ void MixAudio(std::int16_t* stereo, int frames) {
   }
 }
 
+WaveFormat MixerFormat() {
+  WaveFormat format;
+  format.formatTag = WAVE_FORMAT_PCM;
+  format.channels = 2;
+  format.samplesPerSec = kMixerRate;
+  format.bitsPerSample = 16;
+  format.blockAlign = 4;
+  format.avgBytesPerSec = kMixerRate * 4;
+  return format;
+}
+
 AudioLock::AudioLock() { MixerMutex().lock(); }
 AudioLock::~AudioLock() { MixerMutex().unlock(); }
 
-}  // namespace platform
+}  // namespace sound

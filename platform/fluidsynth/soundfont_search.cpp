@@ -1,4 +1,4 @@
-#include "platform/common/soundfont_search.h"
+#include "platform/fluidsynth/soundfonts.h"
 
 #include <sys/stat.h>
 
