@@ -1,5 +1,6 @@
 // Playing, stopping and looping the piece on either path.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "base/app_path.h"
@@ -32,12 +33,12 @@ bool PlayOnSynth(const char* path, int repeats) {
 }  // namespace
 
 void PlayMidi(const char* name, int loop) {
-  char path[1024];
-  std::snprintf(path, sizeof path, "%s%s", GetAppPath(), name);
+  const std::string full = std::string(GetAppPath()) + name;
+  const char* path = full.c_str();
 
   if (!UseDirectMusic) {
-    char command[1100];
-    std::snprintf(command, sizeof command, "open \"%s\" type sequencer alias midi", path);
+    const std::string open = "open \"" + full + "\" type sequencer alias midi";
+    const char* command = open.c_str();
     if (MusicPlaying) StopMidi();
     // Results unchecked: a piece that cannot play leaves the music silent.
     sound::MciSendString(command, nullptr, 0, false);
