@@ -30,6 +30,9 @@ bool ReadScore(int* value) {
 }  // namespace
 
 void LoadSettings() {
+  // A save cut short by a kill leaves its temporary file; nothing else will
+  // ever remove it.
+  platform::RemoveStaleReplacements(kSettingsName);
   if (!ReadScore(&HighScore)) {
     // First start here: leave an empty settings file behind, as the game
     // always has.

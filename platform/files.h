@@ -28,6 +28,11 @@ long ReadSmallFile(const char* path, void* data, std::size_t size);
 // is already there. False when nothing was created.
 bool CreateEmptyFile(const char* path);
 
+// Removes what replacements of the file at path left behind when the game
+// was killed mid-save: regular files of ReplaceFileAtomically's own naming
+// (".NAME.XXXXXX" beside it) last written well before this process started.
+void RemoveStaleReplacements(const char* path);
+
 // Replaces the file at path with exactly these bytes, or leaves the old file
 // whole: the bytes go to a temporary file in the same directory, which is
 // then renamed over path. An existing file that this process may not write

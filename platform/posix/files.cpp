@@ -1,8 +1,11 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -50,6 +53,43 @@ bool CreateEmptyFile(const char* path) {
   if (fd < 0) return false;
   close(fd);
   return true;
+}
+
+namespace {
+
+// When this process started, near enough: set as the program loads.
+const std::time_t ProcessStart = std::time(nullptr);
+
+// A save takes milliseconds; a temporary file this much older than the
+// process belongs to no save in progress, ours or another game's.
+constexpr std::time_t kStaleSeconds = 10;
+
+bool IsTemporaryName(const std::string& entry, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void RemoveStaleReplacements(const char* path) {
+  const std::string target(path);
+  const std::size_t slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* dir = opendir(directory.c_str());
+  if (!dir) return;
+  while (dirent* e = readdir(dir)) {
+    if (!IsTemporaryName(e->d_name, name)) continue;
+    struct stat info;
+    if (fstatat(dirfd(dir), e->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (info.st_mtime + kStaleSeconds >= ProcessStart) continue;
+    unlinkat(dirfd(dir), e->d_name, 0);
+  }
+  closedir(dir);
 }
 
 bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size) {

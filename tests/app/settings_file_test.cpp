@@ -1,6 +1,7 @@
 #include "base/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +83,24 @@ TEST_F(SettingsFileTest, SavingReplacesALongerFileWithExactlyFourBytes) {
   HighScore = 0x7FFFFFFF;
   SaveSettings();
   EXPECT_EQ(Read(), (Bytes{0xFF, 0xFF, 0xFF, 0x7F}));
+}
+
+// A game killed while saving leaves its temporary file: the next start
+// removes those of our own naming that are older than it, and nothing else.
+TEST_F(SettingsFileTest, StaleTemporaryFilesOfOursAreRemovedAtStart) {
+  const char* stale = ".Set.giw.Ab12Cd";
+  const char* keep[] = {".Set.giw.Fresh1", ".Set.giw.toolong7", ".Other.giw.Ab12Cd", "Set.giw.Ab12Cd"};
+  for (const char* name : keep) std::ofstream(name) << "x";
+  std::ofstream(stale) << "x";
+  ASSERT_EQ(mkdir(".Set.giw.Dir123", 0755), 0);
+  const time_t hourAgo = time(nullptr) - 3600;
+  const struct timespec old[2] = {{hourAgo, 0}, {hourAgo, 0}};
+  for (const char* name : {stale, ".Set.giw.toolong7", ".Other.giw.Ab12Cd", "Set.giw.Ab12Cd", ".Set.giw.Dir123"})
+    ASSERT_EQ(utimensat(AT_FDCWD, name, old, 0), 0);
+  LoadSettings();
+  EXPECT_NE(access(stale, F_OK), 0);
+  for (const char* name : keep) EXPECT_EQ(access(name, F_OK), 0) << name;
+  EXPECT_EQ(access(".Set.giw.Dir123", F_OK), 0);
 }
 
 // Two games in one directory: the one that quits last keeps the other's
