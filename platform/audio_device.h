@@ -10,7 +10,10 @@ namespace platform {
 // The device's format: frames a second of interleaved 16-bit stereo.
 constexpr int kAudioDeviceRate = 44100;
 
-// Fills `frames` interleaved stereo frames at kAudioDeviceRate.
+// Fills `frames` interleaved stereo frames at kAudioDeviceRate. With
+// `stereo` null, moves everything on by `frames` that nobody will hear (a
+// scripted run that records no audio), exactly as a fill would, without
+// making the samples.
 using AudioPull = void (*)(std::int16_t* stereo, int frames);
 
 // Opens the default output and starts pulling from `pull`; false when there is no device (the game is then silent).

@@ -81,6 +81,29 @@ struct Synth {
     if (!player) playsLeft = 0;
   }
 
+  void Skip(std::uint64_t frames) {
+    if (!synth || !outputOpen) return;
+    // A repeating piece: its plays are counted, not synthesized, for as long
+    // as more than the last play is left.
+    if (Repeating()) {
+      const std::uint64_t total = playedFrames + frames;
+      const std::uint64_t starts = total / RepeatFrames();
+      if (playsLeft < 0 || starts < std::uint64_t(playsLeft)) {
+        if (playsLeft > 0) playsLeft -= static_cast<int>(starts);
+        playedFrames = total % RepeatFrames();
+        return;
+      }
+    }
+    // Otherwise FluidSynth alone knows when its player is done: rendered
+    // and dropped while it plays, nothing after.
+    std::int16_t out[2 * kChunkFrames];
+    while (frames > 0 && player && (Repeating() || fluid_player_get_status(player) == FLUID_PLAYER_PLAYING)) {
+      const int n = static_cast<int>(std::min<std::uint64_t>(frames, kChunkFrames));
+      Render(out, n);
+      frames -= std::uint64_t(n);
+    }
+  }
+
   bool Repeating() const { return player && playsLeft != 0; }
   std::uint64_t RepeatFrames() const { return std::max<std::uint64_t>(pieceFrames, kChunkFrames); }
 
@@ -228,6 +251,12 @@ void RenderMidiSynth(std::int16_t* stereo, int frames) {
   Synth& s = TheSynth();
   Guard guard(s.lock);
   s.Render(stereo, frames);
+}
+
+void SkipMidiSynth(std::uint64_t frames) {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  s.Skip(frames);
 }
 
 bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats, std::uint64_t frames) {

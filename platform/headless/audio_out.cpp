@@ -58,6 +58,16 @@ void WriteHeader() {
 // frames, the fraction carried into the next advance.
 void RenderUpTo(std::uint64_t nowMs) {
   const std::uint64_t target = (nowMs - originMs) * 441 / 10;
+  if (!file) {
+    // Nothing records the audio: the mixer moves on without making samples,
+    // so a long wait costs no more than a short one.
+    while (framesRendered < target) {
+      const int n = static_cast<int>(std::min<std::uint64_t>(target - framesRendered, 0x7FFFFFFF));
+      if (deviceOpen) pull(nullptr, n);
+      framesRendered += std::uint64_t(n);
+    }
+    return;
+  }
   std::int16_t frames[2 * kChunkFrames];
   std::uint8_t bytes[4 * kChunkFrames];
   while (framesRendered < target) {
