@@ -1,13 +1,13 @@
 #include "app/main_loop.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "app/app_init.h"
 #include "app/window_proc.h"
 #include "base/frame_clock.h"
 #include "base/settings_file.h"
 #include "base/shell_state.h"
+#include "game/game_random.h"
 #include "game/scene_report.h"
 #include "game/scenes.h"
 #include "platform/event_log.h"
@@ -52,7 +52,7 @@ void IdlePass() {
 
 int WinMain() {
   if (!platform::CreateGameWindow("KESTRAVO", GameWindowProc)) return 0;
-  std::srand(platform::RandomSeed());
+  game_random::Seed(platform::RandomSeed());
   InitApp();
   ResetFrameClock();
 
