@@ -38,13 +38,13 @@ run="$E2E_WORK/run"
 start_game "$BOX" "$run"
 wait_for_window 20
 deadline=$((SECONDS + 20))
-# The box's title is the game's with its English beside it.
-until xwininfo -root -children 2>/dev/null | grep -q '(Error)"'; do
+until xwininfo -root -children 2>/dev/null | grep -q '"エラー発生'; do
   [ $SECONDS -lt $deadline ] || fail "no box appeared"
   kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before its box appeared"
   sleep 0.2
 done
 say "the box is up"
+xwininfo -root -children | grep -q '"エラー発生 (Error)"' || fail "the box's title has no English"
 boxes=$(descendants "$GAME_PID")
 [ -n "$boxes" ] || fail "the box has no process of its own"
 # What a player sees; kept beside the logs.
