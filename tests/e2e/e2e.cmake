@@ -23,11 +23,8 @@ endif()
 set(e2e_common $<TARGET_FILE:kestravo-headless> $<TARGET_FILE:kestravo-e2e-check>)
 
 # The game window's error box, in a process of its own.
-add_executable(kestravo-e2e-box ${e2e_dir}/tools/box_check.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/window.cpp
-  ${CMAKE_SOURCE_DIR}/platform/sdl/message_box_process.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/key_codes.cpp
-  ${CMAKE_SOURCE_DIR}/platform/sdl/x11_window_loss.cpp ${CMAKE_SOURCE_DIR}/platform/resource_table/resources.cpp)
-target_include_directories(kestravo-e2e-box PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(kestravo-e2e-box PRIVATE kestravo_resources SDL2::SDL2 Threads::Threads ${CMAKE_DL_LIBS})
+add_executable(kestravo-e2e-box ${e2e_dir}/tools/box_check.cpp)
+target_link_libraries(kestravo-e2e-box PRIVATE ${KESTRAVO_SDL_LIBS} SDL2::SDL2)
 foreach(how sigterm windowclose sigkill)
   add_test(NAME e2e.box.${how}
     COMMAND ${e2e_dir}/box_test.sh $<TARGET_FILE:kestravo-e2e-box> ${e2e_common} ${e2e_runs}/box-${how} ${how})
@@ -56,6 +53,8 @@ foreach(how install deb)
   add_test(NAME e2e.${how}
     COMMAND ${e2e_dir}/install_test.sh ${CMAKE_BINARY_DIR} ${e2e_common} ${e2e_runs}/${how} ${how})
 endforeach()
+
+include(${e2e_dir}/desktop.cmake)
 
 get_property(e2e_tests DIRECTORY PROPERTY TESTS)
 list(FILTER e2e_tests INCLUDE REGEX "^e2e\\.")
