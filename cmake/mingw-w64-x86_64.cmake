@@ -21,7 +21,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
 # Tests run the programs under Wine.
-find_program(KESTRAVO_WINE NAMES wine64 wine)
+find_program(KESTRAVO_WINE NAMES wine)
 if(KESTRAVO_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTRAVO_WINE})
 endif()

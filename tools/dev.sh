@@ -9,6 +9,9 @@
 #   tools/dev.sh setup   only install what is missing
 #   tools/dev.sh build   only build (into build/)
 #   tools/dev.sh bench   build with the benchmarks and run them (bench/run.sh)
+#   tools/dev.sh windows cross-build the Windows programs into build-win/
+#                        (kestravo.exe, kestravo-headless.exe, the zip and
+#                        the installer)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KESTRAVO_BUILD_DIR:-$root/build}
@@ -22,6 +25,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
+  g++-mingw-w64-x86-64 wine wine64 nsis zip
 )
 
 setup() {
@@ -40,6 +44,15 @@ setup() {
 build() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$build" -j "$jobs"
+}
+
+# The Windows programs, cross-built with mingw-w64, and their packages.
+windows_build=${KESTRAVO_WINDOWS_DIR:-$root/build-win}
+build_windows() {
+  cmake -S "$root" -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  cmake --build "$windows_build" -j "$jobs"
+  (cd "$windows_build" && cpack -G "ZIP;NSIS" >/dev/null)
 }
 
 run_tests() {
@@ -77,5 +90,6 @@ case "${1:-}" in
   play) setup; build; exec "$build/kestravo" ;;
   test) setup; build; run_tests; sanitized_tests; fuzz_runs ;;
   bench) setup; shift; bench "$@" ;;
-  *) sed -n '2,11p' "$0"; exit 2 ;;
+  windows) setup; build_windows ;;
+  *) sed -n '2,14p' "$0"; exit 2 ;;
 esac

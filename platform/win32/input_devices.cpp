@@ -18,11 +18,15 @@
 #include "platform/input_devices.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/win32/win32_window.h"
 
 #include <mmsystem.h>
 #include <xinput.h>
+
+// In winmm, though not in every SDK's headers.
+extern "C" MMRESULT WINAPI joyConfigChanged(DWORD flags);
 
 namespace {
 
