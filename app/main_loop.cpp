@@ -1,12 +1,12 @@
 #include "app/main_loop.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "app/app_init.h"
 #include "app/frame_clock.h"
 #include "app/shell_state.h"
 #include "app/window_proc.h"
+#include "game/game_random.h"
 #include "game/scenes.h"
 #include "platform/event_log.h"
 #include "platform/timer.h"
@@ -46,7 +46,7 @@ void IdlePass() {
 
 int WinMain() {
   if (!platform::CreateGameWindow("KESTRAVO", GameWindowProc)) return 0;
-  std::srand(platform::RandomSeed());
+  game_random::Seed(platform::RandomSeed());
   InitApp();
   ResetFrameClock();
 

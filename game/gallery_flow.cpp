@@ -1,7 +1,5 @@
 #include "game/gallery_flow.h"
 
-#include <cstdlib>
-
 #include "app/shell_state.h"
 #include "game/final_score.h"
 #include "game/fixed_step.h"
@@ -11,6 +9,7 @@
 #include "game/gallery_layers.h"
 #include "game/gallery_record.h"
 #include "game/gallery_scoring.h"
+#include "game/game_random.h"
 #include "game/scene_pads.h"
 #include "game/scenes.h"
 #include "graphics/blit.h"
@@ -52,7 +51,7 @@ void RunTargetsIn() {
   if (StateTimeOver(2.0)) {
     GalleryState = WaitStart;
     ClearClocks();
-    CursorX = 290 + std::rand() % 20;
+    CursorX = 290 + game_random::Next() % 20;
     TimeLeft = RoundTimeLimit(RoundNo);
     PlayWave(ReadyWave, -1);
   }

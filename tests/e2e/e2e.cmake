@@ -33,6 +33,14 @@ foreach(how windowclose wm-delete sigterm)
     COMMAND ${e2e_dir}/close_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/close-${how} ${how}
             $<$<STREQUAL:${how},wm-delete>:$<TARGET_FILE:kestravo-e2e-wm-delete>>)
 endforeach()
+# A game controller, plugged in while the game runs: SDL's virtual joystick,
+# worked by a library preloaded into the game for the test only.
+add_library(kestravo-e2e-virtual-pad MODULE ${e2e_dir}/tools/virtual_pad.cpp)
+target_link_libraries(kestravo-e2e-virtual-pad PRIVATE SDL2::SDL2 ${CMAKE_DL_LIBS})
+add_test(NAME e2e.controller
+  COMMAND ${e2e_dir}/controller_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/controller
+          $<TARGET_FILE:kestravo-e2e-virtual-pad>)
+
 foreach(how install deb)
   add_test(NAME e2e.${how}
     COMMAND ${e2e_dir}/install_test.sh ${CMAKE_BINARY_DIR} ${e2e_common} ${e2e_runs}/${how} ${how})
