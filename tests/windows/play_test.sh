@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# kestravo.exe under Wine in a private X server (no window manager), with real
+# key events: the window covers the screen, the logo and then the title show
+# the headless runner's frames of the same states, scaled; Z starts a game
+# (the gallery waiting for the gun); Escape ends the game with status 0 and a
+# 4-byte Set.giw.
+#
+#   play_test.sh KESTRAVO.EXE WINE_RUN WINE_PREFIX KESTRAVO_HEADLESS E2E_CHECK WORKDIR
+set -euo pipefail
+GAME=$1 WINE_RUN=$2 WINE_PREFIX=$3 E2E_HEADLESS=$4 E2E_CHECK=$5 E2E_WORK=$6
+e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
+# shellcheck source=../e2e/lib.sh
+. "$e2e/lib.sh"
+# shellcheck source=../e2e/references.sh
+. "$e2e/references.sh"
+# shellcheck source=wine_game.sh
+. "$(dirname "$0")/wine_game.sh"
+
+e2e_begin
+trap 'status=$?; wine_cleanup; (exit $status); cleanup' EXIT
+need_assets "$GAME"
+REFS="$E2E_WORK/refs"
+say "making the reference frames with the headless runner"
+title_references "$REFS"
+game_references
+make_wine_prefix
+
+start_xvfb
+play="$E2E_WORK/play"
+start_wine_game "$GAME" "$play"
+wait_for_window 30
+wait_for_screen "logo" 30 "$REFS/logo.png"
+check_window_covers_screen
+wait_for_screen "title" 20 "$REFS/title-dim.png" "$REFS/title-lit.png"
+
+say "Z on the title"
+tap_key z
+wait_for_screen "gallery waiting for the gun" 20 "$REFS/wait-start.png"
+
+say "Escape"
+tap_key Escape
+wait_for_exit 15
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+say "the game ended with status 0"
+check_saved "$play" ""
+say PASS
