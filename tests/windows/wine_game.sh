@@ -21,7 +21,10 @@ start_wine_game() {
 }
 
 # The Wine prefix is made before the X server starts, so that its first
-# start-up (which takes a while) is not counted against the game's.
+# start-up (which takes a while) is not counted against the game's. Its Wine
+# server must be gone before the game starts: a server started without a
+# display would keep the game from opening its window.
 make_wine_prefix() {
   "$WINE_RUN" "$WINE_PREFIX" cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
+  WINEPREFIX=$WINE_PREFIX wineserver -w
 }
