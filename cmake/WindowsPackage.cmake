@@ -33,6 +33,8 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_NSIS_PACKAGE_NAME KESTRAVO)
 set(CPACK_NSIS_DISPLAY_NAME KESTRAVO)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit installer for the 64-bit game (and one that a 64-bit-only Wine runs).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/tools/main.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/tools/main.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME kestravo.exe)
