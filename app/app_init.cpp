@@ -1,7 +1,7 @@
 #include "app/app_init.h"
 
-#include "app/settings_file.h"
-#include "app/shell_state.h"
+#include "base/settings_file.h"
+#include "base/shell_state.h"
 #include "graphics/display.h"
 #include "input/input.h"
 #include "platform/window.h"

@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "app/app_init.h"
-#include "app/frame_clock.h"
-#include "app/shell_state.h"
 #include "app/window_proc.h"
+#include "base/frame_clock.h"
+#include "base/settings_file.h"
+#include "base/shell_state.h"
 #include "game/game_random.h"
+#include "game/scene_report.h"
 #include "game/scenes.h"
 #include "platform/event_log.h"
 #include "platform/timer.h"
@@ -41,7 +43,11 @@ void IdlePass() {
   // next pass.
   SceneEntry = SceneNo != PrevSceneNo ? 1 : 0;
   PrevSceneNo = SceneNo;
-  platform::IdlePassDone(now, passDelta, scene, entry);
+  platform::PassReport report;
+  report.Int("t", now).Float("dt", passDelta).Int("scene", scene).Int("entry", entry);
+  ReportSceneState(report, scene);
+  report.Int("HighScore", HighScore);
+  platform::IdlePassDone(report);
 }
 
 int WinMain() {

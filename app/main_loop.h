@@ -1,8 +1,6 @@
 #pragma once
 
-// The game's entry point: window, start-up, then the message and frame loop
-// until the window is gone. Always returns 0.
-int WinMain();
+#include "platform/game_main.h"  // WinMain, the game's entry point
 
 // One idle pass: measure DeltaTime, run the current scene, check the music,
 // note a scene change for the next pass.

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "app/app_init.h"
-#include "app/frame_clock.h"
-#include "app/message_box.h"
-#include "app/shell_state.h"
+#include "base/frame_clock.h"
+#include "base/message_box.h"
+#include "base/shell_state.h"
 #include "graphics/present_rect.h"
-#include "platform/mci.h"
+#include "sound/music/mci.h"
 #include "platform/window.h"
 #include "sound/midi.h"
 
@@ -67,7 +67,7 @@ LRESULT GameWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
     case MM_MCINOTIFY:
       if (wParam == MCI_NOTIFY_SUCCESSFUL && MusicPlaying) {
         char reply[32] = {};
-        platform::MciSendString("status midi mode", reply, sizeof reply, false);
+        sound::MciSendString("status midi mode", reply, sizeof reply, false);
         // A sequencer that has played to its end reports "stopped".
         if (std::strncmp(reply, "st", 2) == 0) ReplayMidi();
       }

@@ -19,8 +19,7 @@
 #include <vector>
 
 #include "bench_display.h"
-#include "platform/audio.h"
-#include "platform/common/mixer.h"
+#include "sound/mixer.h"
 #include "sound/midi.h"
 
 namespace {
@@ -31,7 +30,7 @@ void Mix(benchmark::State& state) {
   std::int16_t out[2 * kCallbackFrames];
   int loudest = 0;
   for (auto _ : state) {
-    platform::MixAudio(out, kCallbackFrames);
+    sound::MixAudio(out, kCallbackFrames);
     benchmark::DoNotOptimize(out);
     loudest = std::max(loudest, std::abs(static_cast<int>(out[0])));
   }
@@ -44,16 +43,16 @@ void TenVoices(benchmark::State& state) {
   std::vector<std::int16_t> noise(5 * 44100);
   std::mt19937 random(3);
   for (auto& s : noise) s = static_cast<std::int16_t>(random() % 20000 - 10000);
-  platform::WaveFormat format;
-  format.formatTag = platform::WAVE_FORMAT_PCM;
+  sound::WaveFormat format;
+  format.formatTag = sound::WAVE_FORMAT_PCM;
   format.channels = 1;
   format.samplesPerSec = 44100;
   format.bitsPerSample = 16;
   format.blockAlign = 2;
   format.avgBytesPerSec = 88200;
-  std::vector<platform::SoundBuffer*> voices;
+  std::vector<sound::SoundBuffer*> voices;
   for (int i = 0; i < 10; ++i) {
-    platform::SoundBuffer* b = platform::CreateSoundBuffer(format, noise.data(), noise.size() * 2);
+    sound::SoundBuffer* b = sound::CreateSoundBuffer(format, noise.data(), noise.size() * 2);
     b->SetFrequency(22050 + 4410 * i);
     b->SetPan(-9000 + 2000 * i);
     b->SetVolume(-300 * (i % 3));
@@ -62,13 +61,13 @@ void TenVoices(benchmark::State& state) {
   }
   std::int16_t out[2 * kCallbackFrames];
   for (auto _ : state) {
-    platform::MixAudio(out, kCallbackFrames);
+    sound::MixAudio(out, kCallbackFrames);
     benchmark::DoNotOptimize(out);
-    for (platform::SoundBuffer* b : voices) {
+    for (sound::SoundBuffer* b : voices) {
       if (!b->IsPlaying()) b->Play();
     }
   }
-  for (platform::SoundBuffer* b : voices) b->Release();
+  for (sound::SoundBuffer* b : voices) b->Release();
 }
 
 std::string Take(int* argc, char** argv, const char* prefix) {

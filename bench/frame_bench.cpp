@@ -13,9 +13,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/frame_clock.h"
-#include "app/settings_file.h"
-#include "app/shell_state.h"
+#include "base/frame_clock.h"
+#include "base/settings_file.h"
+#include "base/shell_state.h"
 #include "bench_display.h"
 #include "game/digits.h"
 #include "game/gallery_entry.h"

@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "app/main_loop.h"
-#include "app/shell_state.h"
+#include "base/shell_state.h"
 #include "graphics/object_table.h"
-#include "platform/common/mixer_buffer.h"
+#include "sound/mixer_buffer.h"
 #include "platform/headless/run_state.h"
 #include "platform/headless/script.h"
 #include "platform/headless/scripted_devices.h"
@@ -86,7 +86,7 @@ Visit Snapshot(int scene) {
     if (ObjectTable[i].surface) ++v.surfaces;
   }
   for (int i = 0; i < MaxWaves; ++i) v.waves += WaveTable[i].InUse ? 1 : 0;
-  v.buffers = static_cast<int>(platform::MixerBuffers().size());
+  v.buffers = static_cast<int>(sound::MixerBuffers().size());
   v.rssKb = ResidentKb();
   return v;
 }

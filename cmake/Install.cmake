@@ -41,7 +41,7 @@ install(CODE "
 ")
 
 # The icon theme's PNGs, from the icon the program carries.
-add_executable(kestravo-icon-export packaging/icon_export.cpp platform/common/resources.cpp)
+add_executable(kestravo-icon-export packaging/icon_export.cpp platform/resource_table/resources.cpp)
 target_include_directories(kestravo-icon-export PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(kestravo-icon-export PRIVATE kestravo_resources SDL2::SDL2 PNG::PNG)
 add_custom_command(

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/common/fallback_synth.h"
-#include "platform/common/smf_file.h"
+#include "sound/music/fallback_synth.h"
+#include "sound/music/smf_file.h"
 
 namespace {
 
@@ -21,15 +21,15 @@ constexpr std::size_t kMaxEventsPlayed = 2048;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A block of exactly the input's size, so that a read past it is caught.
   std::vector<std::uint8_t> file(data, data + size);
-  platform::SmfSong song;
-  if (!platform::ParseSmf(file.data(), file.size(), kRate, &song)) {
+  sound::SmfSong song;
+  if (!sound::ParseSmf(file.data(), file.size(), kRate, &song)) {
     fuzz::Check(song.events.empty() && song.trackCount == 0, "a refused file left events behind");
     return 0;
   }
   fuzz::Check(song.format == 0 || song.format == 1, "format neither 0 nor 1");
   fuzz::Check(song.trackCount >= 1, "a song without tracks");
   for (std::size_t i = 0; i < song.events.size(); ++i) {
-    const platform::SmfEvent& e = song.events[i];
+    const sound::SmfEvent& e = song.events[i];
     fuzz::Check(e.status >= 0x80 && e.status <= 0xEF, "not a channel message");
     fuzz::Check(e.data1 < 0x80 && e.data2 < 0x80, "a data byte with its top bit set");
     fuzz::Check(e.tick <= song.endTick && e.sample <= song.endSample, "an event after the end");
@@ -39,17 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  static platform::FallbackSynth synth;
+  static sound::FallbackSynth synth;
   synth.Reset();
   std::int16_t out[2 * kFramesBetweenEvents];
   for (std::size_t i = 0; i < song.events.size() && i < kMaxEventsPlayed; ++i) {
-    const platform::SmfEvent& e = song.events[i];
+    const sound::SmfEvent& e = song.events[i];
     synth.Message(e.status, e.data1, e.data2);
     synth.Render(out, kFramesBetweenEvents);
   }
   synth.ReleaseAll();
   synth.Render(out, kFramesBetweenEvents);
-  fuzz::Check(synth.ActiveVoices() >= 0 && synth.ActiveVoices() <= platform::FallbackSynth::kVoices,
+  fuzz::Check(synth.ActiveVoices() >= 0 && synth.ActiveVoices() <= sound::FallbackSynth::kVoices,
               "voice count out of range");
   return 0;
 }

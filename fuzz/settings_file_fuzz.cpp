@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -7,27 +7,26 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/audio.h"
-#include "platform/common/mixer.h"
+#include "sound/mixer.h"
 #include "sound/wave_file.h"
 
 namespace {
 
 // Plays the buffer through the mixer at its own rate and at the highest,
 // from the start and from its last byte.
-void PlayThrough(platform::SoundBuffer* buffer, std::uint32_t bytes) {
+void PlayThrough(sound::SoundBuffer* buffer, std::uint32_t bytes) {
   std::int16_t out[2 * 512];
   buffer->Play();
-  platform::MixAudio(out, 512);
-  buffer->SetFrequency(platform::DSBFREQUENCY_MAX);
+  sound::MixAudio(out, 512);
+  buffer->SetFrequency(sound::DSBFREQUENCY_MAX);
   buffer->SetCurrentPosition(bytes - 1);
   buffer->Play();
-  platform::MixAudio(out, 512);
+  sound::MixAudio(out, 512);
   buffer->SetCurrentPosition(0);
-  buffer->SetPan(platform::DSBPAN_LEFT);
+  buffer->SetPan(sound::DSBPAN_LEFT);
   buffer->SetVolume(-600);
   buffer->Play();
-  platform::MixAudio(out, 512);
+  sound::MixAudio(out, 512);
   buffer->Release();
 }
 
@@ -49,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(bytes.size() == samples, "data block not the sample count");
   fuzz::Check(samples <= size, "more samples than the file holds");
 
-  const platform::WaveFormat wave = DecodeWaveFormat(format.data());
-  if (platform::SoundBuffer* buffer = platform::CreateSoundBuffer(wave, bytes.data(), samples)) {
+  const sound::WaveFormat wave = DecodeWaveFormat(format.data());
+  if (sound::SoundBuffer* buffer = sound::CreateSoundBuffer(wave, bytes.data(), samples)) {
     PlayThrough(buffer, samples);
   }
   return 0;

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/audio.h"
-#include "platform/common/mixer.h"
+#include "sound/mixer.h"
 #include "sound/wave_resource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A block of exactly the input's size, so that a read past it is caught.
   std::vector<std::uint8_t> resource(data, data + size);
-  platform::WaveFormat format;
+  sound::WaveFormat format;
   const std::uint8_t* samples = nullptr;
   std::uint32_t bytes = 0;
   if (!ReadWaveResource(resource.data(), resource.size(), &format, &samples, &bytes)) return 0;
@@ -21,15 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(samples == resource.data() + 44, "samples not after the header");
   fuzz::Check(bytes <= size - 44, "samples past the resource's end");
 
-  platform::SoundBuffer* buffer = platform::CreateSoundBuffer(format, samples, bytes);
+  sound::SoundBuffer* buffer = sound::CreateSoundBuffer(format, samples, bytes);
   if (!buffer) return 0;
   std::int16_t out[2 * 512];
   buffer->Play();
-  platform::MixAudio(out, 512);
-  buffer->SetFrequency(platform::DSBFREQUENCY_MAX);
+  sound::MixAudio(out, 512);
+  buffer->SetFrequency(sound::DSBFREQUENCY_MAX);
   buffer->SetCurrentPosition(0);
   buffer->Play();
-  platform::MixAudio(out, 512);
+  sound::MixAudio(out, 512);
   buffer->Release();
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "game/final_score.h"
 
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 #include "game/digits.h"
 #include "game/gallery_images.h"
 #include "game/gallery_record.h"

@@ -1,6 +1,6 @@
 #include "game/fixed_step.h"
 
-#include "app/shell_state.h"
+#include "base/shell_state.h"
 
 int TakeSteps(float& clock, double step) {
   int steps = 0;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/frame_clock.h"
-#include "app/shell_state.h"
+#include "base/frame_clock.h"
+#include "base/shell_state.h"
 #include "game/gallery_images.h"
 #include "game/gallery_record.h"
 #include "sound/midi.h"

@@ -1,6 +1,6 @@
 #include "game/gallery_flow.h"
 
-#include "app/shell_state.h"
+#include "base/shell_state.h"
 #include "game/final_score.h"
 #include "game/fixed_step.h"
 #include "game/gallery_aim.h"

@@ -1,7 +1,7 @@
 #include "game/logo_scene.h"
 
-#include "app/frame_clock.h"
-#include "app/shell_state.h"
+#include "base/frame_clock.h"
+#include "base/shell_state.h"
 #include "game/fixed_step.h"
 #include "game/scene_pads.h"
 #include "game/scenes.h"

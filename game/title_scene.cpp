@@ -1,8 +1,8 @@
 #include "game/title_scene.h"
 
-#include "app/frame_clock.h"
-#include "app/settings_file.h"
-#include "app/shell_state.h"
+#include "base/frame_clock.h"
+#include "base/settings_file.h"
+#include "base/shell_state.h"
 #include "game/digits.h"
 #include "game/fixed_step.h"
 #include "game/scene_draw.h"

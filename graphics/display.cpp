@@ -1,7 +1,7 @@
 #include "graphics/display.h"
 
-#include "app/message_box.h"
-#include "app/shell_state.h"
+#include "base/message_box.h"
+#include "base/shell_state.h"
 #include "graphics/blit.h"
 #include "graphics/object_table.h"
 #include "input/input.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app_path.h"
-#include "app/message_box.h"
+#include "base/app_path.h"
+#include "base/message_box.h"
 #include "graphics/bitmap_surface.h"
 #include "graphics/display.h"
 

@@ -1,4 +1,4 @@
-#include "app/message_box.h"
+#include "base/message_box.h"
 #include "input/input.h"
 #include "input/pad_devices.h"
 

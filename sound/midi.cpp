@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "app/message_box.h"
-#include "platform/audio.h"
-#include "platform/mci.h"
-#include "platform/midi.h"
+#include "base/message_box.h"
+#include "platform/gm_synth.h"
+#include "sound/mixer.h"
+#include "sound/music/mci.h"
 #include "sound/wave_table.h"
 
 int UseDirectMusic = 0;
@@ -21,6 +21,18 @@ namespace {
 
 bool SynthStarted = false;  // the synthesizer exists (it may outlive a failed set-up)
 bool MusicPortOpen = false;
+
+// The synthesizer's output as the mixer pulls it through wave slot 0.
+class SynthStream final : public sound::AudioStream {
+ public:
+  void Render(std::int16_t* stereo, int frames) override { platform::RenderMidiSynth(stereo, frames); }
+};
+
+// Never destroyed: the mixer may render it until the very end of the process.
+SynthStream* TheSynthStream() {
+  static SynthStream* stream = new SynthStream();
+  return stream;
+}
 
 int PortFailed() { return ErrorOut("Port", "MIDIポートが使えません"); }
 
@@ -97,19 +109,18 @@ int OpenMidiPort(int port, int channels, int rateCode, int bits) {
       slot.Buffers[0]->Release();
       slot.Buffers[0] = nullptr;
     }
-    platform::WaveFormat format;
-    std::uint32_t bufferBytes = 0;
-    if (!platform::MidiOutputFormat(&format, &bufferBytes)) {
+    sound::WaveFormat format = sound::MixerFormat();
+    if (!platform::MidiOutputRenders()) {
       const std::uint32_t rate = RateFromCode(rateCode);
-      format = platform::WaveFormat{};
-      format.formatTag = platform::WAVE_FORMAT_PCM;
+      format = sound::WaveFormat{};
+      format.formatTag = sound::WAVE_FORMAT_PCM;
       format.channels = static_cast<std::uint16_t>(channels);
       format.samplesPerSec = rate;
       format.bitsPerSample = static_cast<std::uint16_t>(bits);
       format.blockAlign = static_cast<std::uint16_t>(channels * (bits / 8));
       format.avgBytesPerSec = format.blockAlign * rate;
     }
-    platform::SoundBuffer* buffer = platform::CreateStreamBuffer(format, platform::MidiSynthStream());
+    sound::SoundBuffer* buffer = sound::CreateStreamBuffer(format, TheSynthStream());
     if (!buffer) return PortFailed();
     slot.Buffers[0] = buffer;
     slot.InUse = 1;
@@ -128,8 +139,8 @@ int OpenMidiPort(int port, int channels, int rateCode, int bits) {
 
 void CloseMidi() {
   if (!UseDirectMusic) {
-    platform::MciSendString("stop midi", nullptr, 0, false);
-    platform::MciSendString("close midi", nullptr, 0, false);
+    sound::MciSendString("stop midi", nullptr, 0, false);
+    sound::MciSendString("close midi", nullptr, 0, false);
   }
   if (SynthStarted) {
     // The slot 0 buffer stays for ReleaseSound; the stream it reads renders

@@ -1,12 +1,15 @@
 // Playing, stopping and looping the piece on either path.
 #include <cstdio>
+#include <vector>
 
-#include "app/app_path.h"
+#include "base/app_path.h"
 #include "platform/event_log.h"
-#include "platform/mci.h"
-#include "platform/midi.h"
+#include "platform/gm_synth.h"
 #include "platform/timer.h"
 #include "sound/midi.h"
+#include "sound/mixer.h"
+#include "sound/music/mci.h"
+#include "sound/music/smf_file.h"
 
 namespace {
 
@@ -14,6 +17,17 @@ namespace {
 constexpr int kLoopRepeats = 9999999;
 
 bool MusicSegment = false;  // the synthesizer path has a piece loaded
+
+// Hands the file to the synthesizer. Its reader may be lenient, so the file
+// is checked with the game's own reader first: a damaged file plays nothing
+// instead of noise.
+bool PlayOnSynth(const char* path, int repeats) {
+  std::vector<std::uint8_t> bytes;
+  sound::SmfSong song;
+  if (!sound::ReadSmfFile(path, &bytes) || !sound::ParseSmf(bytes.data(), bytes.size(), sound::kMixerRate, &song))
+    return false;
+  return platform::PlayMidiFile(bytes.data(), bytes.size(), repeats);
+}
 
 }  // namespace
 
@@ -26,12 +40,12 @@ void PlayMidi(const char* name, int loop) {
     std::snprintf(command, sizeof command, "open \"%s\" type sequencer alias midi", path);
     if (MusicPlaying) StopMidi();
     // Results unchecked: a piece that cannot play leaves the music silent.
-    platform::MciSendString(command, nullptr, 0, false);
-    platform::MciSendString("seek midi to start", nullptr, 0, false);
-    platform::MciSendString("play midi notify", nullptr, 0, true);
+    sound::MciSendString(command, nullptr, 0, false);
+    sound::MciSendString("seek midi to start", nullptr, 0, false);
+    sound::MciSendString("play midi notify", nullptr, 0, true);
   } else {
     platform::StopMidiFile();
-    MusicSegment = platform::PlayMidiFile(path, loop ? kLoopRepeats : 0);
+    MusicSegment = PlayOnSynth(path, loop ? kLoopRepeats : 0);
     if (MusicSegment) MusicCheckTime = platform::TimerMs() + 3000;
   }
   MusicLoop = loop;
@@ -45,8 +59,8 @@ void StopMidi() {
     platform::StopMidiFile();
     MusicSegment = false;
   } else {
-    platform::MciSendString("stop midi", nullptr, 0, false);
-    platform::MciSendString("close midi", nullptr, 0, false);
+    sound::MciSendString("stop midi", nullptr, 0, false);
+    sound::MciSendString("close midi", nullptr, 0, false);
   }
   MusicPlaying = 0;
   platform::LogMusicStop();
@@ -58,8 +72,8 @@ void ReplayMidi() {
     StopMidi();
     return;
   }
-  platform::MciSendString("seek midi to start", nullptr, 0, false);
-  platform::MciSendString("play midi notify", nullptr, 0, true);
+  sound::MciSendString("seek midi to start", nullptr, 0, false);
+  sound::MciSendString("play midi notify", nullptr, 0, true);
 }
 
 void CheckMusicEnd() {

@@ -21,7 +21,7 @@ bool ReadFormat(RiffFile& file, const RiffChunk& chunk, std::vector<std::uint8_t
   std::uint8_t head[kFormatBytes];
   if (!file.Read(head, kFormatBytes, chunk)) return false;
   std::uint16_t extra = 0;
-  if (LittleU16(head) != platform::WAVE_FORMAT_PCM && chunk.size >= kWaveFormatBlockSize) {
+  if (LittleU16(head) != sound::WAVE_FORMAT_PCM && chunk.size >= kWaveFormatBlockSize) {
     std::uint8_t count[2];
     if (!file.Read(count, 2, chunk)) return false;
     extra = LittleU16(count);
@@ -70,8 +70,8 @@ int ReadWaveFile(const char* path, std::uint32_t* size, std::vector<std::uint8_t
   return 1;
 }
 
-platform::WaveFormat DecodeWaveFormat(const std::uint8_t* block) {
-  platform::WaveFormat format;
+sound::WaveFormat DecodeWaveFormat(const std::uint8_t* block) {
+  sound::WaveFormat format;
   format.formatTag = LittleU16(block);
   format.channels = LittleU16(block + 2);
   format.samplesPerSec = LittleU32(block + 4);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio.h"
+#include "sound/mixer.h"
 
 // Size of the fixed part of a format block: the 16 bytes of the "fmt " chunk
 // and the count of extra bytes.
@@ -19,4 +19,4 @@ int ReadWaveFile(const char* path, std::uint32_t* size, std::vector<std::uint8_t
                  std::vector<std::uint8_t>* data);
 
 // The format fields of the first 16 bytes of a format block.
-platform::WaveFormat DecodeWaveFormat(const std::uint8_t* block);
+sound::WaveFormat DecodeWaveFormat(const std::uint8_t* block);

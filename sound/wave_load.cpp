@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/app_path.h"
-#include "app/message_box.h"
-#include "platform/audio.h"
+#include "base/app_path.h"
+#include "base/message_box.h"
+#include "sound/mixer.h"
 #include "platform/resources.h"
 #include "sound/wave_file.h"
 #include "sound/wave_resource.h"
@@ -18,7 +18,7 @@ namespace {
 struct WaveSource {
   std::vector<std::uint8_t> format;  // from a file
   std::vector<std::uint8_t> data;
-  platform::WaveFormat header;
+  sound::WaveFormat header;
   const std::uint8_t* samples = nullptr;
   std::uint32_t size = 0;
 };
@@ -41,7 +41,7 @@ bool FromResource(const char* name, WaveSource* source) {
 
 // Back to the values of a free slot, after a load that failed part-way.
 void Abandon(WaveSlot& slot) {
-  for (platform::SoundBuffer*& buffer : slot.Buffers) {
+  for (sound::SoundBuffer*& buffer : slot.Buffers) {
     if (buffer) buffer->Release();
     buffer = nullptr;
   }
@@ -83,7 +83,7 @@ int LoadWave(const char* name, int mix) {
   slot.VaryAllowed = mix >= 2 ? 1 : 0;
   slot.NextMix = 0;
   for (int i = 0; i < slot.MixCount; ++i) {
-    slot.Buffers[i] = platform::CreateSoundBuffer(source.header, source.samples, source.size);
+    slot.Buffers[i] = sound::CreateSoundBuffer(source.header, source.samples, source.size);
     if (!slot.Buffers[i]) {
       Abandon(slot);
       return ErrorOut("LoadObject", "サウンドバッファが生成できません");

@@ -11,7 +11,7 @@ constexpr std::size_t kSamplesOffset = 44;
 
 }  // namespace
 
-bool ReadWaveResource(const std::uint8_t* resource, std::size_t length, platform::WaveFormat* format,
+bool ReadWaveResource(const std::uint8_t* resource, std::size_t length, sound::WaveFormat* format,
                       const std::uint8_t** samples, std::uint32_t* size) {
   if (!resource || length < kSamplesOffset) return false;
   const std::uint32_t count = LittleU32(resource + kSizeOffset);

@@ -1,7 +1,7 @@
 // The sound device and the wave table: playing, resetting and freeing waves.
 #include "sound/wave_table.h"
 
-#include "platform/audio.h"
+#include "sound/mixer.h"
 #include "platform/event_log.h"
 
 int SoundEnabled = 0;
@@ -15,7 +15,7 @@ WaveSlot* UsedSlot(int wave) {
   return &WaveTable[wave];
 }
 
-platform::SoundBuffer* BufferOf(const WaveSlot& slot, int index) {
+sound::SoundBuffer* BufferOf(const WaveSlot& slot, int index) {
   if (index < 0 || index >= slot.MixCount || index >= MaxMix) return nullptr;
   return slot.Buffers[index];
 }
@@ -23,10 +23,10 @@ platform::SoundBuffer* BufferOf(const WaveSlot& slot, int index) {
 // Cuts whatever the buffer was playing and starts it from its beginning, in
 // one step for the audio thread, so the restart lands in its next render.
 void Start(int wave, const WaveSlot& slot, int index) {
-  platform::SoundBuffer* buffer = BufferOf(slot, index);
+  sound::SoundBuffer* buffer = BufferOf(slot, index);
   if (!buffer) return;
   {
-    platform::AudioLock lock;
+    sound::AudioLock lock;
     buffer->Stop();
     buffer->SetCurrentPosition(0);
     buffer->Play();
@@ -41,7 +41,7 @@ void ForPicked(int wave, int channel, Reset reset) {
   const WaveSlot* slot = UsedSlot(wave);
   if (!slot) return;
   if (channel >= 0 || channel == -2) {
-    platform::SoundBuffer* buffer = BufferOf(*slot, channel >= 0 ? channel : slot->NextMix);
+    sound::SoundBuffer* buffer = BufferOf(*slot, channel >= 0 ? channel : slot->NextMix);
     if (buffer) reset(*slot, buffer);
     return;
   }
@@ -62,12 +62,12 @@ void ReleaseBuffers(WaveSlot& slot) {
 }  // namespace
 
 int InitSound() {
-  if (!platform::OpenAudioDevice()) {
+  if (!platform::OpenAudioDevice(sound::MixAudio)) {
     SoundEnabled = 0;
     return 0;
   }
   for (WaveSlot& slot : WaveTable) {
-    for (platform::SoundBuffer*& buffer : slot.Buffers) buffer = nullptr;
+    for (sound::SoundBuffer*& buffer : slot.Buffers) buffer = nullptr;
   }
   SoundEnabled = 1;
   return 1;
@@ -104,15 +104,15 @@ void PlayWave(int wave, int channel) {
 }
 
 void ResetWaveFrequency(int wave, int channel) {
-  ForPicked(wave, channel, [](const WaveSlot& slot, platform::SoundBuffer* b) { b->SetFrequency(slot.BaseFrequency); });
+  ForPicked(wave, channel, [](const WaveSlot& slot, sound::SoundBuffer* b) { b->SetFrequency(slot.BaseFrequency); });
 }
 
 void ResetWavePan(int wave, int channel) {
-  ForPicked(wave, channel, [](const WaveSlot&, platform::SoundBuffer* b) { b->SetPan(platform::DSBPAN_CENTER); });
+  ForPicked(wave, channel, [](const WaveSlot&, sound::SoundBuffer* b) { b->SetPan(sound::DSBPAN_CENTER); });
 }
 
 void ResetWaveVolume(int wave, int channel) {
-  ForPicked(wave, channel, [](const WaveSlot&, platform::SoundBuffer* b) { b->SetVolume(platform::DSBVOLUME_MAX); });
+  ForPicked(wave, channel, [](const WaveSlot&, sound::SoundBuffer* b) { b->SetVolume(sound::DSBVOLUME_MAX); });
 }
 
 void FreeWave(int wave) {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace sound {
 class SoundBuffer;
 }
 
@@ -22,7 +22,7 @@ struct WaveSlot {
   int NextMix;                 // buffer the next in-turn play uses
   std::uint32_t BaseFrequency; // the buffers' rate in Hz right after the load
   char Name[260];              // name it was loaded with; "" when free
-  platform::SoundBuffer* Buffers[MaxMix];  // 0..MixCount-1; null when absent
+  sound::SoundBuffer* Buffers[MaxMix];  // 0..MixCount-1; null when absent
 };
 
 extern int SoundEnabled;  // 1 once InitSound has opened the device; never cleared

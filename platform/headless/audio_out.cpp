@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/audio.h"
-#include "platform/common/mixer.h"
+#include "platform/audio_device.h"
 #include "platform/headless/run_state.h"
 
 namespace headless {
@@ -19,6 +18,7 @@ constexpr std::uint32_t kHeaderBytes = 44;
 bool started = false;       // from StartAudioOut to FinishAudioOut
 bool listening = false;     // the clock and run-end listeners are in place
 bool deviceOpen = false;
+platform::AudioPull pull = nullptr;  // the game's mixer, while the device is open
 std::uint64_t originMs = 0;        // virtual time of frame 0
 std::uint64_t framesRendered = 0;
 std::FILE* file = nullptr;
@@ -41,10 +41,10 @@ void WriteHeader() {
   PutU32(h + 4, 36 + data);
   std::copy_n("WAVEfmt ", 8, h + 8);
   PutU32(h + 16, 16);
-  PutU16(h + 20, platform::WAVE_FORMAT_PCM);
+  PutU16(h + 20, 1);  // PCM
   PutU16(h + 22, 2);
-  PutU32(h + 24, platform::kMixerRate);
-  PutU32(h + 28, platform::kMixerRate * 4);
+  PutU32(h + 24, platform::kAudioDeviceRate);
+  PutU32(h + 28, platform::kAudioDeviceRate * 4);
   PutU16(h + 32, 4);
   PutU16(h + 34, 16);
   std::copy_n("data", 4, h + 36);
@@ -63,7 +63,7 @@ void RenderUpTo(std::uint64_t nowMs) {
   while (framesRendered < target) {
     const int n = static_cast<int>(std::min<std::uint64_t>(target - framesRendered, kChunkFrames));
     if (deviceOpen) {
-      platform::MixAudio(frames, n);
+      pull(frames, n);
     } else {
       std::fill(frames, frames + 2 * n, 0);
     }
@@ -110,9 +110,10 @@ void FinishAudioOut() {
 
 namespace platform {
 
-bool OpenAudioDevice() {
+bool OpenAudioDevice(AudioPull pull) {
   headless::StartAudioOut();
-  if (!headless::CurrentScript().soundOn) return false;
+  if (!headless::CurrentScript().soundOn || !pull) return false;
+  headless::pull = pull;
   headless::deviceOpen = true;
   return true;
 }

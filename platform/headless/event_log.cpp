@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/settings_file.h"
 #include "platform/headless/frames.h"
 #include "platform/headless/run_state.h"
 #include "platform/headless/script_events.h"
@@ -61,18 +60,26 @@ void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
   headless::WriteTrace(line);
 }
 
-void IdlePassDone(std::uint32_t now, float deltaTime, int scene, int entry) {
+void IdlePassDone(const PassReport& report) {
   headless::CountPass();
   const std::uint64_t pass = headless::PassesDone();
 
   headless::JsonLine line;
-  line.Int("pass", static_cast<long long>(pass))
-      .Int("t", now)
-      .Float("dt", deltaTime)
-      .Int("scene", scene)
-      .Int("entry", entry);
-  headless::WriteSceneFields(line, scene);
-  line.Int("HighScore", HighScore);
+  line.Int("pass", static_cast<long long>(pass));
+  for (int i = 0; i < report.Count(); ++i) {
+    const ReportField& f = report.Field(i);
+    switch (f.kind) {
+      case ReportField::Kind::Int:
+        line.Int(f.name, f.intValue);
+        break;
+      case ReportField::Kind::Float:
+        line.Float(f.name, f.floatValue);
+        break;
+      case ReportField::Kind::IntArray:
+        line.IntArray(f.name, f.values, f.count);
+        break;
+    }
+  }
   headless::WriteTrace(line);
 
   WriteRequestedFrame(pass);

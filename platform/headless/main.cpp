@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/main_loop.h"
+#include "platform/game_main.h"
 #include "platform/headless/audio_out.h"
 #include "platform/headless/run_state.h"
 #include "platform/headless/scripted_devices.h"

@@ -26,8 +26,4 @@ bool OpenTrace(const std::string& path);
 void WriteTrace(JsonLine& line);
 void CloseTrace();
 
-// The fields of the scene that ran in a pass record, as they stand after it.
-// Scenes without fields write nothing.
-void WriteSceneFields(JsonLine& line, int scene);
-
 }  // namespace headless

@@ -3,8 +3,7 @@
 // its PlayWave. SDL's audio thread pulls from the mixer.
 #include <SDL.h>
 
-#include "platform/audio.h"
-#include "platform/common/mixer.h"
+#include "platform/audio_device.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform {
@@ -14,16 +13,17 @@ namespace {
 constexpr Uint16 kDeviceFrames = 512;
 
 SDL_AudioDeviceID device = 0;
+AudioPull pull = nullptr;  // the game's mixer, set before the device first opens
 bool wanted = false;  // between OpenAudioDevice and CloseAudioDevice
 bool handlerAdded = false;
 
 void SDLCALL FillDevice(void*, Uint8* stream, int length) {
-  MixAudio(reinterpret_cast<std::int16_t*>(stream), length / 4);
+  pull(reinterpret_cast<std::int16_t*>(stream), length / 4);
 }
 
 bool OpenDefaultDevice() {
   SDL_AudioSpec want{};
-  want.freq = kMixerRate;
+  want.freq = kAudioDeviceRate;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
   want.samples = kDeviceFrames;
@@ -57,7 +57,9 @@ void OnDeviceEvent(const SDL_Event& event) {
 
 }  // namespace
 
-bool OpenAudioDevice() {
+bool OpenAudioDevice(AudioPull source) {
+  if (!source) return false;
+  pull = source;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (!OpenDefaultDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

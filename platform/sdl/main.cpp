@@ -1,4 +1,4 @@
 // kestravo: the game in a real window.
-#include "app/main_loop.h"
+#include "platform/game_main.h"
 
 int main(int, char**) { return WinMain(); }

@@ -1,6 +1,5 @@
 // On a real machine the music uses whichever standard soundfont is installed.
-#include "platform/common/soundfont_search.h"
-#include "platform/midi.h"
+#include "platform/fluidsynth/soundfonts.h"
 
 namespace platform {
 

@@ -4,13 +4,12 @@
 // queued, refilling each from the mixer as the device hands it back, so a
 // sound starts within a few buffers of its play call. No device, or one that
 // refuses the format: the game is silent.
-#include "platform/audio.h"
+#include "platform/audio_device.h"
 
 #include <atomic>
 #include <thread>
 #include <vector>
 
-#include "platform/common/mixer.h"
 #include "platform/win32/win32_window.h"
 
 #include <mmsystem.h>
@@ -22,6 +21,7 @@ constexpr int kBufferFrames = 512;
 constexpr int kBuffers = 4;
 
 HWAVEOUT Device = nullptr;
+AudioPull Pull = nullptr;
 HANDLE DoneEvent = nullptr;
 std::thread Feeder;
 std::atomic<bool> Running{false};
@@ -29,7 +29,7 @@ std::vector<std::int16_t> Samples;
 WAVEHDR Headers[kBuffers];
 
 void Fill(WAVEHDR& header) {
-  MixAudio(reinterpret_cast<std::int16_t*>(header.lpData), kBufferFrames);
+  Pull(reinterpret_cast<std::int16_t*>(header.lpData), kBufferFrames);
   header.dwFlags &= ~WHDR_DONE;
   waveOutWrite(Device, &header, sizeof header);
 }
@@ -45,16 +45,17 @@ void Feed() {
 
 }  // namespace
 
-bool OpenAudioDevice() {
+bool OpenAudioDevice(AudioPull pull) {
   if (Device) return true;
-  if (waveOutGetNumDevs() == 0) return false;
+  if (!pull || waveOutGetNumDevs() == 0) return false;
+  Pull = pull;
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
   format.nChannels = 2;
-  format.nSamplesPerSec = kMixerRate;
+  format.nSamplesPerSec = kAudioDeviceRate;
   format.wBitsPerSample = 16;
   format.nBlockAlign = 4;
-  format.nAvgBytesPerSec = kMixerRate * 4;
+  format.nAvgBytesPerSec = kAudioDeviceRate * 4;
   DoneEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (!DoneEvent) return false;
   if (waveOutOpen(&Device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(DoneEvent), 0, CALLBACK_EVENT) !=

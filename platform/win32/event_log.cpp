@@ -7,6 +7,6 @@ void LogSoundStarted(int, const char*, int) {}
 void LogMusicPlay(const char*, int) {}
 void LogMusicStop() {}
 void LogSettingsSaved(const unsigned char*, std::size_t) {}
-void IdlePassDone(std::uint32_t, float, int, int) {}
+void IdlePassDone(const PassReport&) {}
 
 }  // namespace platform

@@ -1,4 +1,4 @@
 // kestravo.exe: the game in a Windows window.
-#include "app/main_loop.h"
+#include "platform/game_main.h"
 
 int main() { return WinMain(); }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/shell_state.h"
+#include "base/shell_state.h"
 #include "headless_fixture.h"
 #include "platform/headless/run_state.h"
 

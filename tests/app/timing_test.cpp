@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "app/app_path.h"
-#include "app/frame_clock.h"
-#include "app/message_box.h"
-#include "app/shell_state.h"
+#include "base/app_path.h"
+#include "base/frame_clock.h"
+#include "base/message_box.h"
+#include "base/shell_state.h"
 #include "headless_fixture.h"
 #include "platform/timer.h"
 

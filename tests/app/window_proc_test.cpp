@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/message_box.h"
-#include "app/shell_state.h"
+#include "base/message_box.h"
+#include "base/shell_state.h"
 #include "headless_fixture.h"
 #include "platform/window.h"
 

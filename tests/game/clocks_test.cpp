@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell_state.h"
+#include "base/shell_state.h"
 #include "game/fixed_step.h"
 #include "game/logo_scene.h"
 #include "game/title_scene.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings_file.h"
-#include "app/shell_state.h"
+#include "base/settings_file.h"
+#include "base/shell_state.h"
 #include "game/final_score.h"
 #include "game/gallery_aim.h"
 #include "game/gallery_flow.h"

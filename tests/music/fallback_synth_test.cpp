@@ -1,13 +1,13 @@
 // The built-in synthesizer: it sounds, follows velocity, volume, pan and the
 // pedal, fades notes out, plays drums on channel 10 and is deterministic.
-#include "platform/common/fallback_synth.h"
+#include "sound/music/fallback_synth.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-using platform::FallbackSynth;
+using sound::FallbackSynth;
 
 namespace {
 

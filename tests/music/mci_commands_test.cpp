@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "music/music_support.h"
-#include "platform/mci.h"
+#include "sound/music/mci.h"
 
 namespace {
 
 using namespace musictest;
-using platform::MciSendString;
+using sound::MciSendString;
 
 class MciCommands : public MusicRun {
  protected:

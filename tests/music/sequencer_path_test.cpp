@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "music/music_support.h"
-#include "platform/mci.h"
+#include "sound/music/mci.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class SequencerPath : public MusicRun {
   }
   static std::string Mode() {
     char reply[32] = {};
-    if (platform::MciSendString("status midi mode", reply, sizeof reply, false) != 0) return "(closed)";
+    if (sound::MciSendString("status midi mode", reply, sizeof reply, false) != 0) return "(closed)";
     return reply;
   }
 };

@@ -1,6 +1,6 @@
 // The MIDI file reader: merging, running status, timing, and refusing
 // malformed files without reading past their end.
-#include "platform/common/smf_file.h"
+#include "sound/music/smf_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "music/midi_bytes.h"
 
 using namespace midi_bytes;
-using platform::ParseSmf;
-using platform::SmfSong;
+using sound::ParseSmf;
+using sound::SmfSong;
 
 namespace {
 
@@ -139,7 +139,7 @@ TEST(SmfFile, RefusesMalformedFiles) {
   longTrack[14 + 7] += 1;  // track length one past the end of the file
   Bytes longHeader = good;
   longHeader[7] = 200;  // header length past the end
-  Bytes big(platform::kMaxSmfBytes + 1, 0);
+  Bytes big(sound::kMaxSmfBytes + 1, 0);
   std::copy(good.begin(), good.end(), big.begin());
 
   const Malformed cases[] = {

@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "music/music_support.h"
-#include "platform/midi.h"
-#include "platform/mci.h"
+#include "platform/gm_synth.h"
+#include "sound/mixer.h"
+#include "sound/music/mci.h"
 #include "platform/timer.h"
 #include "sound/wave_load.h"
 

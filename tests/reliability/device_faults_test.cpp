@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/main_loop.h"
-#include "app/shell_state.h"
+#include "base/shell_state.h"
 #include "game/gallery_record.h"
 #include "headless_process.h"
 #include "platform/dik_codes.h"

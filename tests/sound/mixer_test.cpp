@@ -6,19 +6,18 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/audio.h"
-#include "platform/common/mixer.h"
-#include "platform/common/mixer_buffer.h"
+#include "sound/mixer.h"
+#include "sound/mixer_buffer.h"
 #include "sound_support.h"
 
 namespace {
 
 using namespace soundtest;
-using platform::SoundBuffer;
+using sound::SoundBuffer;
 
-platform::WaveFormat Pcm(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
-  platform::WaveFormat f;
-  f.formatTag = platform::WAVE_FORMAT_PCM;
+sound::WaveFormat Pcm(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
+  sound::WaveFormat f;
+  f.formatTag = sound::WAVE_FORMAT_PCM;
   f.channels = channels;
   f.samplesPerSec = rate;
   f.blockAlign = static_cast<std::uint16_t>(channels * bits / 8);
@@ -27,15 +26,15 @@ platform::WaveFormat Pcm(std::uint16_t channels, std::uint32_t rate, std::uint16
   return f;
 }
 
-SoundBuffer* Mono16(std::initializer_list<int> samples, std::uint32_t rate = platform::kMixerRate) {
+SoundBuffer* Mono16(std::initializer_list<int> samples, std::uint32_t rate = sound::kMixerRate) {
   const Bytes bytes = Samples16(samples);
-  return platform::CreateSoundBuffer(Pcm(1, rate, 16), bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+  return sound::CreateSoundBuffer(Pcm(1, rate, 16), bytes.data(), static_cast<std::uint32_t>(bytes.size()));
 }
 
 // Interleaved left/right frames.
 std::vector<int> Render(int frames) {
   std::vector<std::int16_t> out(2 * frames, 12345);
-  platform::MixAudio(out.data(), frames);
+  sound::MixAudio(out.data(), frames);
   return std::vector<int>(out.begin(), out.end());
 }
 
@@ -47,8 +46,8 @@ std::vector<int> Left(const std::vector<int>& stereo) {
 
 class Mixer : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(platform::MixerBuffers().empty()); }
-  void TearDown() override { EXPECT_TRUE(platform::MixerBuffers().empty()) << "a test left buffers behind"; }
+  void SetUp() override { ASSERT_TRUE(sound::MixerBuffers().empty()); }
+  void TearDown() override { EXPECT_TRUE(sound::MixerBuffers().empty()) << "a test left buffers behind"; }
 };
 
 TEST_F(Mixer, BufferSoundsFromTheNextFrameToItsEnd) {
@@ -66,7 +65,7 @@ TEST_F(Mixer, BufferSoundsFromTheNextFrameToItsEnd) {
 TEST_F(Mixer, PositionCountsBytesAndARestartBeginsAgain) {
   std::vector<std::uint8_t> ramp;
   for (int i = 0; i < 100; ++i) Put16(ramp, static_cast<std::uint16_t>(i * 10));
-  SoundBuffer* b = platform::CreateSoundBuffer(Pcm(1, 44100, 16), ramp.data(), 200);
+  SoundBuffer* b = sound::CreateSoundBuffer(Pcm(1, 44100, 16), ramp.data(), 200);
   b->Play();
   EXPECT_EQ(Left(Render(3)), (std::vector<int>{0, 10, 20}));
   EXPECT_EQ(b->GetCurrentPosition(), 6u);
@@ -154,7 +153,7 @@ TEST_F(Mixer, ResamplesToTheOutputRate) {
 TEST_F(Mixer, EightBitAndStereoSamples) {
   // 8-bit samples are unsigned around 128; stereo keeps its sides apart.
   const Bytes bytes = {128 + 64, 128 - 64, 255, 0};
-  SoundBuffer* b = platform::CreateSoundBuffer(Pcm(2, 44100, 8), bytes.data(), 4);
+  SoundBuffer* b = sound::CreateSoundBuffer(Pcm(2, 44100, 8), bytes.data(), 4);
   b->Play();
   EXPECT_EQ(Render(3), (std::vector<int>{16384, -16384, 127 * 256, -32768, 0, 0}));
   b->Release();
@@ -164,12 +163,12 @@ TEST_F(Mixer, RefusesWhatItCannotPlay) {
   const Bytes bytes(64, 0);
   struct Refused {
     const char* what;
-    platform::WaveFormat format;
+    sound::WaveFormat format;
     std::uint32_t size;
   };
-  platform::WaveFormat adpcm = Pcm(1, 22050, 16);
+  sound::WaveFormat adpcm = Pcm(1, 22050, 16);
   adpcm.formatTag = 2;
-  platform::WaveFormat misaligned = Pcm(2, 22050, 16);
+  sound::WaveFormat misaligned = Pcm(2, 22050, 16);
   misaligned.blockAlign = 2;
   const Refused cases[] = {
       {"not PCM", adpcm, 64},
@@ -183,13 +182,13 @@ TEST_F(Mixer, RefusesWhatItCannotPlay) {
       {"fewer than 4 bytes", Pcm(1, 22050, 8), 3},
   };
   for (const Refused& c : cases) {
-    EXPECT_EQ(platform::CreateSoundBuffer(c.format, bytes.data(), c.size), nullptr) << c.what;
+    EXPECT_EQ(sound::CreateSoundBuffer(c.format, bytes.data(), c.size), nullptr) << c.what;
   }
-  EXPECT_EQ(platform::CreateSoundBuffer(Pcm(1, 22050, 16), nullptr, 64), nullptr);
+  EXPECT_EQ(sound::CreateSoundBuffer(Pcm(1, 22050, 16), nullptr, 64), nullptr);
 }
 
 // A stream that counts the frames it was asked for and writes a constant.
-class CountingStream : public platform::AudioStream {
+class CountingStream : public sound::AudioStream {
  public:
   void Render(std::int16_t* stereo, int frames) override {
     for (int i = 0; i < frames; ++i) {
@@ -203,7 +202,7 @@ class CountingStream : public platform::AudioStream {
 
 TEST_F(Mixer, StreamBufferPullsWhilePlayingWithItsPan) {
   CountingStream stream;
-  SoundBuffer* s = platform::CreateStreamBuffer(Pcm(2, 22050, 16), &stream);
+  SoundBuffer* s = sound::CreateStreamBuffer(Pcm(2, 22050, 16), &stream);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->GetFrequency(), 22050u);
   Render(100);
@@ -219,15 +218,15 @@ TEST_F(Mixer, StreamBufferPullsWhilePlayingWithItsPan) {
   Render(10);
   EXPECT_EQ(stream.pulled, 1002);
   s->Release();
-  EXPECT_EQ(platform::CreateStreamBuffer(Pcm(2, 22050, 16), nullptr), nullptr);
+  EXPECT_EQ(sound::CreateStreamBuffer(Pcm(2, 22050, 16), nullptr), nullptr);
 }
 
 TEST_F(Mixer, AudioLockHoldsOffTheAudioThread) {
   std::atomic<bool> rendered{false};
   std::thread audio;
   {
-    platform::AudioLock lock;
-    platform::AudioLock again;  // the same thread may take it twice
+    sound::AudioLock lock;
+    sound::AudioLock again;  // the same thread may take it twice
     audio = std::thread([&] {
       Render(16);
       rendered = true;

@@ -98,7 +98,7 @@ TEST(WaveFile, MissingFileFails) {
 }
 
 TEST(WaveFile, DecodesTheFormatFields) {
-  const platform::WaveFormat f = DecodeWaveFormat(Format(1, 2, 44100, 16).data());
+  const sound::WaveFormat f = DecodeWaveFormat(Format(1, 2, 44100, 16).data());
   EXPECT_EQ(f.formatTag, 1);
   EXPECT_EQ(f.channels, 2);
   EXPECT_EQ(f.samplesPerSec, 44100u);
@@ -109,7 +109,7 @@ TEST(WaveFile, DecodesTheFormatFields) {
 
 TEST(WaveResource, ReadsAtFixedOffsetsWithinItsLength) {
   const Bytes canonical = PcmWave(1, 22050, 16, kData);
-  platform::WaveFormat format;
+  sound::WaveFormat format;
   const std::uint8_t* samples = nullptr;
   std::uint32_t size = 0;
   ASSERT_TRUE(ReadWaveResource(canonical.data(), canonical.size(), &format, &samples, &size));

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/common/mixer.h"
-#include "platform/common/mixer_buffer.h"
+#include "sound/mixer.h"
+#include "sound/mixer_buffer.h"
 #include "platform/headless/run_state.h"
 #include "sound/wave_load.h"
 #include "sound/wave_table.h"
@@ -38,16 +37,16 @@ class WaveTableTest : public ::testing::Test {
 
   void TearDown() override {
     ReleaseSound();
-    EXPECT_TRUE(platform::MixerBuffers().empty());
+    EXPECT_TRUE(sound::MixerBuffers().empty());
   }
 
   static int Buffers(int wave) {
     int n = 0;
-    for (platform::SoundBuffer* b : WaveTable[wave].Buffers) n += b != nullptr;
+    for (sound::SoundBuffer* b : WaveTable[wave].Buffers) n += b != nullptr;
     return n;
   }
 
-  static platform::SoundBuffer* Buffer(int wave, int index) { return WaveTable[wave].Buffers[index]; }
+  static sound::SoundBuffer* Buffer(int wave, int index) { return WaveTable[wave].Buffers[index]; }
 
   ScratchDir dir_;
   TraceCapture trace_{dir_};
@@ -111,7 +110,7 @@ TEST_F(WaveTableTest, FailedLoadsReportAndLeaveTheSlotFree) {
     EXPECT_EQ(WaveTable[0].InUse, 0);
     EXPECT_EQ(WaveTable[0].MixCount, 1);
     EXPECT_EQ(Buffers(0), 0);
-    EXPECT_TRUE(platform::MixerBuffers().empty());
+    EXPECT_TRUE(sound::MixerBuffers().empty());
   }
   // A wave with no buffers still needs a readable source.
   EXPECT_EQ(LoadWave("Wav\\Empty.wav", 0), 0);
@@ -141,7 +140,7 @@ TEST_F(WaveTableTest, PlaysInTurnCuttingTheOldest) {
     PlayWave(w, -1);
     EXPECT_EQ(WaveTable[w].NextMix, expectedNext);
     std::int16_t frames[2 * 2];
-    platform::MixAudio(frames, 2);  // one source frame at 22050 Hz
+    sound::MixAudio(frames, 2);  // one source frame at 22050 Hz
   }
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Buffer(w, i)->IsPlaying());
   EXPECT_EQ(Buffer(w, 0)->GetCurrentPosition(), 6u);
@@ -178,7 +177,7 @@ void Vary(int wave) {
   }
 }
 
-bool Loaded(platform::SoundBuffer* b) {
+bool Loaded(sound::SoundBuffer* b) {
   return b->GetFrequency() == 22050 && b->GetPan() == 0 && b->GetVolume() == 0;
 }
 
@@ -220,11 +219,11 @@ TEST_F(WaveTableTest, FreeWaveSilencesAtOnceAndOnlyOnce) {
   const int w = LoadWave("Wav\\Shot.wav", 3);
   PlayWave(w, -1);
   PlayWave(w, -1);
-  EXPECT_EQ(platform::MixerBuffers().size(), 4u);
+  EXPECT_EQ(sound::MixerBuffers().size(), 4u);
   FreeWave(w);
-  EXPECT_EQ(platform::MixerBuffers().size(), 1u);
+  EXPECT_EQ(sound::MixerBuffers().size(), 1u);
   std::int16_t frames[2 * 4];
-  platform::MixAudio(frames, 4);
+  sound::MixAudio(frames, 4);
   for (std::int16_t s : frames) EXPECT_EQ(s, 0);
   const WaveSlot& slot = WaveTable[w];
   EXPECT_EQ(slot.InUse, 0);
@@ -261,7 +260,7 @@ TEST_F(WaveTableTest, ReleaseSoundReleasesEveryBufferAndKeepsTheFlags) {
   LoadWave("Wav\\Shot.wav", 10);
   PlayWave(1, -1);
   ReleaseSound();
-  EXPECT_TRUE(platform::MixerBuffers().empty());
+  EXPECT_TRUE(sound::MixerBuffers().empty());
   EXPECT_EQ(WaveTable[1].InUse, 1);
   EXPECT_EQ(Buffers(0) + Buffers(1), 0);
   EXPECT_EQ(SoundEnabled, 1);
@@ -284,7 +283,7 @@ TEST_F(WaveTableTest, WithoutADeviceTheGameIsSilent) {
   EXPECT_EQ(WaveTable[0].InUse, 1);
   EXPECT_EQ(WaveTable[0].NextMix, 0);
   WaveTable[0].InUse = 0;
-  EXPECT_TRUE(platform::MixerBuffers().empty());
+  EXPECT_TRUE(sound::MixerBuffers().empty());
   EXPECT_EQ(trace_.Take(), "");  // no box, no sound
 }
 

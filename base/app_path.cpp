@@ -1,0 +1,22 @@
+#include "base/app_path.h"
+
+#include <cstring>
+
+#include "platform/files.h"
+
+namespace {
+char AppPathBuffer[256];
+}
+
+const char* GetAppPath() {
+  platform::ExecutablePath(AppPathBuffer, sizeof AppPathBuffer);
+  // Keep everything up to and including the last separator: the program's
+  // directory, ready for an asset name to be appended.
+  char* last = std::strrchr(AppPathBuffer, platform::kPathSeparator);
+  if (last) {
+    last[1] = '\0';
+  } else {
+    AppPathBuffer[0] = '\0';
+  }
+  return AppPathBuffer;
+}

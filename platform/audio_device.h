@@ -1,0 +1,22 @@
+// The sound output device: the machine's default output, fed by a function
+// of the game that it calls for every block of frames it needs (on the audio
+// thread of a real machine, on the virtual clock of a scripted run).
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// The device's format: frames a second of interleaved 16-bit stereo.
+constexpr int kAudioDeviceRate = 44100;
+
+// Fills `frames` interleaved stereo frames at kAudioDeviceRate.
+using AudioPull = void (*)(std::int16_t* stereo, int frames);
+
+// Opens the default output and starts pulling from `pull`; false when there is no device (the game is then silent).
+bool OpenAudioDevice(AudioPull pull);
+
+// Stops pulling and closes the device; nothing when it is not open.
+void CloseAudioDevice();
+
+}  // namespace platform

@@ -1,0 +1,215 @@
+// The General MIDI synthesizer port on FluidSynth: one synthesizer with one
+// soundfont, rendered when the game's mixer pulls it, and FluidSynth's own
+// MIDI file player timed by the frames rendered. One lock guards it between
+// the audio thread's renders and the game's calls.
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/audio_device.h"
+#include "platform/fluidsynth/soundfonts.h"
+#include "platform/gm_synth.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kChunkFrames = 256;
+constexpr double kSynthGain = 0.45;  // the soundfont's voices against the game's waves
+
+using Guard = std::lock_guard<std::mutex>;
+
+struct Synth {
+  std::mutex lock;
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_player_t* player = nullptr;
+  bool outputOpen = false;
+  std::string description;
+
+  void Render(std::int16_t* stereo, int frames) {
+    if (!synth || !outputOpen) {
+      std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(frames));
+      return;
+    }
+    float mix[2 * kChunkFrames];
+    while (frames > 0) {
+      const int n = std::min(frames, kChunkFrames);
+      fluid_synth_write_float(synth, n, mix, 0, 2, mix, 1, 2);
+      for (int i = 0; i < 2 * n; ++i) {
+        const float s = std::clamp(mix[i] * 32767.0f, -32768.0f, 32767.0f);
+        stereo[i] = static_cast<std::int16_t>(s);
+      }
+      stereo += 2 * n;
+      frames -= n;
+    }
+  }
+
+  void DropPlayer() {
+    if (!player) return;
+    fluid_player_stop(player);
+    delete_fluid_player(player);
+    player = nullptr;
+    // Every controller back to rest and every voice cut, so nothing of the
+    // piece hangs on. In this order: the reset alone only releases the
+    // voices, and a reset after the cut would bring them back to release.
+    fluid_synth_system_reset(synth);
+    fluid_synth_all_sounds_off(synth, -1);
+  }
+};
+
+// Never destroyed: the mixer may render it until the very end of the process.
+Synth& TheSynth() {
+  static Synth* synth = new Synth();
+  return *synth;
+}
+
+void Quiet(int, const char*, void*) {}
+
+// FluidSynth fills its dither table from rand() when it makes its first
+// synthesizer. The game's rounds come from the same generator, already
+// seeded, so the synthesizer draws from a state of its own instead and the
+// game's sequence carries on exactly where it was.
+fluid_synth_t* NewSynthKeepingRandomState(fluid_settings_t* settings) {
+  static char ownState[256];
+  char* gameState = initstate(1u, ownState, sizeof ownState);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  setstate(gameState);
+  return synth;
+}
+
+std::string FileName(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool StartMidiSynth() {
+  Synth& s = TheSynth();
+  if (s.synth) return true;
+  const std::vector<std::string> candidates = SoundfontCandidates();
+  if (candidates.empty()) return false;
+
+  for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
+  fluid_settings_t* settings = new_fluid_settings();
+  if (!settings) return false;
+  fluid_settings_setnum(settings, "synth.sample-rate", kAudioDeviceRate);
+  fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+  fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  fluid_settings_setint(settings, "synth.lock-memory", 0);
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
+  fluid_settings_setstr(settings, "player.timing-source", "sample");
+  fluid_settings_setint(settings, "player.reset-synth", 1);
+
+  fluid_synth_t* synth = NewSynthKeepingRandomState(settings);
+  if (!synth) {
+    delete_fluid_settings(settings);
+    return false;
+  }
+  std::string loaded;
+  for (const std::string& path : candidates) {
+    if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
+      loaded = path;
+      break;
+    }
+  }
+  if (loaded.empty()) {
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return false;
+  }
+
+  Guard guard(s.lock);
+  s.settings = settings;
+  s.synth = synth;
+  s.outputOpen = false;
+  s.description = "FluidSynth software synthesizer (" + FileName(loaded) + ")";
+  return true;
+}
+
+void CloseMidiSynth() {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  if (!s.synth) return;
+  s.DropPlayer();
+  delete_fluid_synth(s.synth);
+  delete_fluid_settings(s.settings);
+  s.synth = nullptr;
+  s.settings = nullptr;
+  s.outputOpen = false;
+}
+
+bool ListMidiPort(int index, MidiPortInfo* info) {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  if (!s.synth || index != 0) return false;
+  *info = MidiPortInfo{};
+  info->output = true;
+  info->isDefault = true;
+  std::snprintf(info->description, sizeof info->description, "%s", s.description.c_str());
+  return true;
+}
+
+bool OpenMidiOutput(int index) {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  if (!s.synth || index != 0) return false;
+  s.outputOpen = true;
+  return true;
+}
+
+bool MidiOutputRenders() {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  return s.synth != nullptr;
+}
+
+void CloseMidiOutput() {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  s.outputOpen = false;
+}
+
+void RenderMidiSynth(std::int16_t* stereo, int frames) {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  s.Render(stereo, frames);
+}
+
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats) {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  if (!s.synth) return false;
+  s.DropPlayer();
+  s.player = new_fluid_player(s.synth);
+  if (!s.player) return false;
+  // The player's count is of plays; -1 would be endless.
+  const int plays = repeats >= 0x7FFFFFFE ? -1 : std::max(repeats, 0) + 1;
+  if (fluid_player_add_mem(s.player, bytes, size) != FLUID_OK ||
+      fluid_player_set_loop(s.player, plays) != FLUID_OK || fluid_player_play(s.player) != FLUID_OK) {
+    s.DropPlayer();
+    return false;
+  }
+  return true;
+}
+
+void StopMidiFile() {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  if (s.synth) s.DropPlayer();
+}
+
+bool MidiFilePlaying() {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  return s.player && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING;
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// The machine's General MIDI synthesizer, where it has one: one output port
+// that plays standard MIDI files and renders them, 16-bit stereo at
+// kAudioDeviceRate, into frames the game mixes with its waves. The piece is
+// timed by the frames rendered (never by the wall clock), so a scripted run
+// renders the same music every time. Without a synthesizer every call says
+// none, and the game's music takes its built-in sequencer.
+//
+// Render runs on the audio thread while the game calls the others; the
+// synthesizer keeps its own state safe between the two.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// Starts the synthesizer (with the first soundfont that loads, where it needs one); false when there is none; keeps the C library's random sequence as it was.
+bool StartMidiSynth();
+
+// Stops any piece and frees the synthesizer; Render gives silence from then on.
+void CloseMidiSynth();
+
+// One output port of the list; `description` is UTF-8.
+struct MidiPortInfo {
+  bool output = false;
+  bool isDefault = false;  // the system's default output port
+  char description[128] = {};
+};
+
+// Port `index` of the list, counted from 0; false past its end.
+bool ListMidiPort(int index, MidiPortInfo* info);
+
+// Opens port `index` for the music; false when it cannot.
+bool OpenMidiOutput(int index);
+
+// True when the open port renders its own output through RenderMidiSynth.
+bool MidiOutputRenders();
+
+// Closes the port; Render gives silence until it is opened again.
+void CloseMidiOutput();
+
+// Writes the next `frames` interleaved stereo frames of the open port (silence when nothing sounds).
+void RenderMidiSynth(std::int16_t* stereo, int frames);
+
+// Plays a standard MIDI file held in memory, `repeats` more times after the first; false when it cannot play.
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats);
+
+// Stops the piece at once, every note silenced.
+void StopMidiFile();
+
+// True while the piece still plays (its last repeat has not ended).
+bool MidiFilePlaying();
+
+}  // namespace platform

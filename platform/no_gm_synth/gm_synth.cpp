@@ -1,0 +1,25 @@
+// A machine without a General MIDI synthesizer (a browser, a build without
+// FluidSynth): there is no port, so the music plays on the game's built-in
+// sequencer, as on a machine without a soundfont.
+#include "platform/gm_synth.h"
+
+#include <cstring>
+
+namespace platform {
+
+bool StartMidiSynth() { return false; }
+void CloseMidiSynth() {}
+bool ListMidiPort(int, MidiPortInfo*) { return false; }
+bool OpenMidiOutput(int) { return false; }
+bool MidiOutputRenders() { return false; }
+void CloseMidiOutput() {}
+
+void RenderMidiSynth(std::int16_t* stereo, int frames) {
+  std::memset(stereo, 0, sizeof(std::int16_t) * 2 * static_cast<std::size_t>(frames));
+}
+
+bool PlayMidiFile(const std::uint8_t*, std::size_t, int) { return false; }
+void StopMidiFile() {}
+bool MidiFilePlaying() { return false; }
+
+}  // namespace platform

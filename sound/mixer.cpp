@@ -1,0 +1,105 @@
+// The mixing loop: every playing buffer resampled to the output rate, scaled
+// by its gains and summed with saturation.
+#include "sound/mixer.h"
+
+#include <algorithm>
+
+#include "sound/mixer_buffer.h"
+
+namespace sound {
+namespace {
+
+// Frames mixed at a time; bounds the scratch space on the stack.
+constexpr int kChunkFrames = 256;
+
+// Adds a sample buffer's next `frames` output frames into `sum`. Linear
+// interpolation between source frames, the position in 32.32 fixed point,
+// so the result is the same on every machine. At its end the buffer stops
+// and goes back to its start.
+void MixSamples(MixerBuffer* b, std::int64_t* sum, int frames) {
+  const int channels = b->format.channels;
+  const std::int16_t* pcm = b->pcm.data();
+  for (int i = 0; i < frames; ++i) {
+    const std::uint64_t index = b->position >> 32;
+    if (index >= b->frames) {
+      b->playing = false;
+      b->position = 0;
+      return;
+    }
+    const std::uint64_t next = index + 1 < b->frames ? index + 1 : index;
+    const std::int64_t fraction = static_cast<std::int64_t>((b->position >> 16) & 0xFFFF);
+    std::int64_t left = pcm[index * channels];
+    left += ((pcm[next * channels] - left) * fraction) >> 16;
+    std::int64_t right = left;
+    if (channels == 2) {
+      right = pcm[index * 2 + 1];
+      right += ((pcm[next * 2 + 1] - right) * fraction) >> 16;
+    }
+    sum[2 * i] += (left * b->gainLeft) >> 16;
+    sum[2 * i + 1] += (right * b->gainRight) >> 16;
+    b->position += b->step;
+  }
+}
+
+void MixStream(MixerBuffer* b, std::int64_t* sum, int frames) {
+  std::int16_t pulled[2 * kChunkFrames];
+  std::fill(pulled, pulled + 2 * frames, 0);
+  b->stream->Render(pulled, frames);
+  for (int i = 0; i < frames; ++i) {
+    sum[2 * i] += (static_cast<std::int64_t>(pulled[2 * i]) * b->gainLeft) >> 16;
+    sum[2 * i + 1] += (static_cast<std::int64_t>(pulled[2 * i + 1]) * b->gainRight) >> 16;
+  }
+  b->streamFrames = (b->streamFrames + frames) % kMixerRate;
+}
+
+std::int16_t Saturate(std::int64_t value) {
+  return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, -32768, 32767));
+}
+
+}  // namespace
+
+std::recursive_mutex& MixerMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+std::vector<MixerBuffer*>& MixerBuffers() {
+  static std::vector<MixerBuffer*> buffers;
+  return buffers;
+}
+
+void MixAudio(std::int16_t* stereo, int frames) {
+  std::lock_guard<std::recursive_mutex> guard(MixerMutex());
+  std::int64_t sum[2 * kChunkFrames];
+  while (frames > 0) {
+    const int n = std::min(frames, kChunkFrames);
+    std::fill(sum, sum + 2 * n, 0);
+    for (MixerBuffer* b : MixerBuffers()) {
+      if (!b->playing) continue;
+      if (b->stream) {
+        MixStream(b, sum, n);
+      } else {
+        MixSamples(b, sum, n);
+      }
+    }
+    for (int i = 0; i < 2 * n; ++i) stereo[i] = Saturate(sum[i]);
+    stereo += 2 * n;
+    frames -= n;
+  }
+}
+
+WaveFormat MixerFormat() {
+  WaveFormat format;
+  format.formatTag = WAVE_FORMAT_PCM;
+  format.channels = 2;
+  format.samplesPerSec = kMixerRate;
+  format.bitsPerSample = 16;
+  format.blockAlign = 4;
+  format.avgBytesPerSec = kMixerRate * 4;
+  return format;
+}
+
+AudioLock::AudioLock() { MixerMutex().lock(); }
+AudioLock::~AudioLock() { MixerMutex().unlock(); }
+
+}  // namespace sound

@@ -1,0 +1,139 @@
+// The command strings of the sequencer:
+//   open PATH [type sequencer] alias NAME     (PATH in double quotes when it has blanks)
+//   play NAME, stop NAME, close NAME, seek NAME to start|end
+//   status NAME mode|length|position          (mode: "stopped" or "playing")
+// each optionally followed by "notify" (and "wait", which changes nothing:
+// every command completes at once). Keywords are not case-sensitive.
+#include "sound/music/mci.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "sound/music/mci_device.h"
+#include "platform/messages.h"
+#include "platform/system_sequencer.h"
+#include "platform/window.h"
+
+namespace sound {
+
+namespace {
+
+// Splits on blanks; a double-quoted word may hold blanks.
+bool Tokenize(const char* command, std::vector<std::string>* words) {
+  const char* p = command;
+  for (;;) {
+    while (*p == ' ' || *p == '\t') ++p;
+    if (!*p) return true;
+    std::string word;
+    if (*p == '"') {
+      ++p;
+      while (*p && *p != '"') word += *p++;
+      if (*p != '"') return false;
+      ++p;
+    } else {
+      while (*p && *p != ' ' && *p != '\t') word += *p++;
+    }
+    words->push_back(word);
+  }
+}
+
+bool Is(const std::string& word, const char* keyword) { return strcasecmp(word.c_str(), keyword) == 0; }
+
+struct Parsed {
+  std::vector<std::string> words;  // without the trailing flags
+  bool notify = false;
+};
+
+bool Parse(const char* command, Parsed* out) {
+  if (!command || !Tokenize(command, &out->words)) return false;
+  while (!out->words.empty()) {
+    if (Is(out->words.back(), "notify")) {
+      out->notify = true;
+    } else if (!Is(out->words.back(), "wait")) {
+      break;
+    }
+    out->words.pop_back();
+  }
+  return !out->words.empty();
+}
+
+MciResult Run(const Parsed& c, char* reply, unsigned replySize, bool notify) {
+  const std::vector<std::string>& w = c.words;
+  const std::string& verb = w[0];
+  if (Is(verb, "open")) {
+    // open PATH [type sequencer] alias NAME
+    if (w.size() < 2) return MciResult::BadSyntax;
+    std::string alias;
+    for (std::size_t i = 2; i < w.size(); i += 2) {
+      if (i + 1 >= w.size()) return MciResult::BadSyntax;
+      if (Is(w[i], "type")) {
+        if (!Is(w[i + 1], "sequencer")) return MciResult::BadSyntax;
+      } else if (Is(w[i], "alias")) {
+        alias = w[i + 1];
+      } else {
+        return MciResult::BadSyntax;
+      }
+    }
+    if (alias.empty()) return MciResult::BadSyntax;
+    return MciOpen(w[1].c_str(), alias.c_str());
+  }
+  if (w.size() < 2) return MciResult::BadSyntax;
+  const char* alias = w[1].c_str();
+  if (Is(verb, "play")) {
+    if (w.size() != 2) return MciResult::BadSyntax;
+    return MciPlay(alias, c.notify && notify);
+  }
+  if (Is(verb, "stop") || Is(verb, "close")) {
+    if (w.size() != 2) return MciResult::BadSyntax;
+    return Is(verb, "stop") ? MciStop(alias) : MciClose(alias);
+  }
+  if (Is(verb, "seek")) {
+    if (w.size() != 4 || !Is(w[2], "to")) return MciResult::BadSyntax;
+    if (!Is(w[3], "start") && !Is(w[3], "end")) return MciResult::BadSyntax;
+    return MciSeek(alias, Is(w[3], "end"));
+  }
+  if (Is(verb, "status")) {
+    if (w.size() != 3) return MciResult::BadSyntax;
+    std::string text;
+    MciResult result;
+    if (Is(w[2], "mode")) {
+      const char* mode = "";
+      result = MciMode(alias, &mode);
+      text = mode;
+    } else if (Is(w[2], "length") || Is(w[2], "position")) {
+      std::uint32_t ms = 0;
+      result = Is(w[2], "length") ? MciLength(alias, &ms) : MciPosition(alias, &ms);
+      text = std::to_string(ms);
+    } else {
+      return MciResult::BadSyntax;
+    }
+    if (result == MciResult::Ok && reply && replySize) std::snprintf(reply, replySize, "%s", text.c_str());
+    return result;
+  }
+  return MciResult::UnknownCommand;
+}
+
+// The built-in sequencer's side of MciSendString.
+int BuiltinSequencerCommand(const char* command, char* reply, unsigned replySize, bool notify) {
+  if (reply && replySize) reply[0] = 0;
+  Parsed parsed;
+  if (!Parse(command, &parsed)) return static_cast<int>(MciResult::BadSyntax);
+  const MciResult result = Run(parsed, reply, replySize, notify);
+  // Every command but play is done when it returns; a notification asked
+  // for goes out at once. Play reports at the end of the piece.
+  if (result == MciResult::Ok && parsed.notify && notify && !Is(parsed.words[0], "play"))
+    platform::PostWindowMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
+  return static_cast<int>(result);
+}
+
+}  // namespace
+
+int MciSendString(const char* command, char* reply, unsigned replySize, bool notify) {
+  if (platform::HasSystemSequencer()) return platform::SystemSequencerCommand(command, reply, replySize, notify);
+  return BuiltinSequencerCommand(command, reply, replySize, notify);
+}
+
+}  // namespace sound
