@@ -44,7 +44,7 @@ kestravo_script_tests(PREFIX script RUNNER $<TARGET_FILE:kestravo-headless>)
 if(KESTRAVO_PNG_WRITER STREQUAL kestravo_png_libpng)
   add_executable(kestravo-headless-stored-png ${CMAKE_SOURCE_DIR}/platform/headless/main.cpp)
   target_link_libraries(kestravo-headless-stored-png PRIVATE
-    kestravo_game kestravo_platform_common kestravo_platform_headless kestravo_png_stored kestravo_resources)
+    kestravo_game ${KESTRAVO_LINUX_PLATFORM} kestravo_platform_headless kestravo_png_stored kestravo_resources)
   # In the build's top directory, beside the assets that the runner finds
   # beside itself.
   set_target_properties(kestravo-headless-stored-png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
