@@ -3,7 +3,8 @@
 # Debian 12.
 #
 #   tools/dev.sh play    install what is missing, build, start the game
-#   tools/dev.sh test    install what is missing, build, run every test, then
+#   tools/dev.sh test    install what is missing, build (the Windows programs
+#                        too, tested under Wine), run every test, then
 #                        the same tests built with the sanitizers, then each
 #                        fuzz target for KESTRAVO_FUZZ_SECONDS (default 30)
 #   tools/dev.sh setup   only install what is missing
@@ -88,8 +89,8 @@ case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   play) setup; build; exec "$build/kestravo" ;;
-  test) setup; build; run_tests; sanitized_tests; fuzz_runs ;;
+  test) setup; build_windows; build -DKESTRAVO_WINDOWS_BUILD="$windows_build"; run_tests; sanitized_tests; fuzz_runs ;;
   bench) setup; shift; bench "$@" ;;
   windows) setup; build_windows ;;
-  *) sed -n '2,14p' "$0"; exit 2 ;;
+  *) sed -n '2,15p' "$0"; exit 2 ;;
 esac

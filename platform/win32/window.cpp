@@ -63,6 +63,13 @@ LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   if (message == WM_ACTIVATEAPP) Active = wParam != 0;
   for (MessageWatcher watcher : Watchers) watcher(message, wParam, lParam);
   if (message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) CoverMonitor();
+  if (message == WM_MOVE) {
+    // Moved to another monitor (Win+Shift+arrow): cover that one.
+    static HMONITOR monitor = nullptr;
+    HMONITOR now = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
+    if (monitor && now != monitor) CoverMonitor();
+    monitor = now;
+  }
   LRESULT result = GameProc ? GameProc(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
   if (message == WM_NCDESTROY) Hwnd = nullptr;
   return result;
