@@ -36,12 +36,16 @@ kestravo_platform_piece(kestravo_platform_no_system_sequencer platform/no_system
 
 add_subdirectory(tools)
 
-# The game.
+# The game: its devices as a library of their own, which the tests link too.
 kestravo_glob(WIN32_SOURCES platform/win32)
+list(FILTER WIN32_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(kestravo_platform_win32 OBJECT ${WIN32_SOURCES})
+target_include_directories(kestravo_platform_win32 PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(kestravo_platform_win32 PUBLIC winmm dwmapi gdi32 user32 imm32)
 set_source_files_properties(${KESTRAVO_RESOURCE_SCRIPT} PROPERTIES GENERATED TRUE)
-add_executable(kestravo WIN32 ${WIN32_SOURCES} platform/win32/kestravo.rc ${KESTRAVO_RESOURCE_SCRIPT})
-target_link_libraries(kestravo PRIVATE kestravo_game kestravo_platform_windows kestravo_platform_no_gm_synth
-  winmm dwmapi gdi32 user32 imm32)
+add_executable(kestravo WIN32 platform/win32/main.cpp platform/win32/kestravo.rc ${KESTRAVO_RESOURCE_SCRIPT})
+target_link_libraries(kestravo PRIVATE kestravo_game kestravo_platform_win32 kestravo_platform_windows
+  kestravo_platform_no_gm_synth)
 add_dependencies(kestravo kestravo_assets)
 
 # The headless runner: the same pieces as on Linux but the files, and the
@@ -57,5 +61,19 @@ target_link_libraries(kestravo-headless PRIVATE
   kestravo_game kestravo_platform_windows kestravo_platform_resource_table kestravo_platform_no_gm_synth
   kestravo_platform_no_system_sequencer kestravo_platform_headless kestravo_png_stored kestravo_resources)
 kestravo_with_assets(kestravo-headless)
+
+# The Windows pieces' own tests (tests/windows/unit/), on GoogleTest built
+# from Debian's sources; the native build runs them under Wine.
+set(gtest_sources /usr/src/googletest)
+if(KESTRAVO_TESTS AND EXISTS ${gtest_sources}/CMakeLists.txt)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${gtest_sources} googletest EXCLUDE_FROM_ALL)
+  file(GLOB win32_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/windows/unit/*.cpp)
+  add_executable(kestravo-win32-tests ${win32_test_sources} ${KESTRAVO_RESOURCE_SCRIPT})
+  target_link_libraries(kestravo-win32-tests PRIVATE kestravo_game kestravo_platform_win32
+    kestravo_platform_windows kestravo_platform_no_gm_synth gtest gtest_main)
+  add_dependencies(kestravo-win32-tests kestravo_assets)
+endif()
 
 include(cmake/WindowsPackage.cmake OPTIONAL)

@@ -3,6 +3,7 @@
 # directory tests them here (tools/dev.sh test does both):
 #   script.wine.NAME   every scripted test, run by kestravo-headless.exe:
 #                      the same traces and frames as the Linux runner's
+#   windows.unit       the Windows pieces' own GoogleTest program
 #   windows.play       kestravo.exe in a private X server: screen, logo,
 #                      title, Z, Escape, Set.giw
 #   windows.close.HOW  closed from outside, it saves too
@@ -31,8 +32,12 @@ set_tests_properties(windows.prefix-done PROPERTIES FIXTURES_CLEANUP wine_script
 
 kestravo_script_tests(PREFIX script.wine
   RUNNER ${wine_run} ${wine_prefixes}/scripts ${KESTRAVO_WINDOWS_BUILD}/kestravo-headless.exe)
+if(EXISTS ${KESTRAVO_WINDOWS_BUILD}/kestravo-win32-tests.exe)
+  add_test(NAME windows.unit COMMAND ${wine_run} ${wine_prefixes}/scripts
+           ${KESTRAVO_WINDOWS_BUILD}/kestravo-win32-tests.exe --gtest_brief=1)
+endif()
 get_property(wine_scripts DIRECTORY PROPERTY TESTS)
-list(FILTER wine_scripts INCLUDE REGEX "^script\\.wine\\.")
+list(FILTER wine_scripts INCLUDE REGEX "^(script\\.wine\\.|windows\\.unit$)")
 set_tests_properties(${wine_scripts} PROPERTIES FIXTURES_REQUIRED wine_scripts)
 
 if(TARGET kestravo-e2e-check)
