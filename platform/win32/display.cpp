@@ -135,6 +135,9 @@ DisplayOpenResult OpenDisplay(int width, int height) {
   if (!PaceTimer) PaceTimer = CreateWaitableTimerW(nullptr, FALSE, nullptr);
 
   win32::SetPaintHandler(Paint);
+  // A game played with a controller gives the system no input it counts:
+  // keep the screen on and the machine awake while the game has it.
+  SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
   Open = true;
   InvalidateRect(hwnd, nullptr, FALSE);
   return DisplayOpenResult::kOk;
@@ -145,6 +148,7 @@ void CloseDisplay() {
   Open = false;
   HaveFrame = false;
   win32::SetPaintHandler(nullptr);
+  SetThreadExecutionState(ES_CONTINUOUS);
   if (HWND hwnd = GameHwnd()) InvalidateRect(hwnd, nullptr, FALSE);
 }
 
