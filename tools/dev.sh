@@ -26,7 +26,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
-  g++-mingw-w64-x86-64 wine wine64 nsis zip
+  g++-mingw-w64-x86-64 wine wine64 nsis zip unzip
 )
 
 setup() {

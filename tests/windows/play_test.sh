@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # kestravo.exe under Wine in a private X server (no window manager), with real
-# key events: the window covers the screen, the logo and then the title show
+# key events, run from the unpacked zip as a player would: the window covers
+# the screen, the logo and then the title show
 # the headless runner's frames of the same states, scaled; Z starts a game
 # (the gallery waiting for the gun); Escape ends the game with status 0 and a
 # 4-byte Set.giw.
 #
-#   play_test.sh KESTRAVO.EXE WINE_RUN WINE_PREFIX KESTRAVO_HEADLESS E2E_CHECK WORKDIR
+#   play_test.sh BUILD_WIN WINE_RUN WINE_PREFIX KESTRAVO_HEADLESS E2E_CHECK WORKDIR
 set -euo pipefail
-GAME=$1 WINE_RUN=$2 WINE_PREFIX=$3 E2E_HEADLESS=$4 E2E_CHECK=$5 E2E_WORK=$6
+BUILD_WIN=$1 WINE_RUN=$2 WINE_PREFIX=$3 E2E_HEADLESS=$4 E2E_CHECK=$5 E2E_WORK=$6
 e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
 # shellcheck source=../e2e/lib.sh
 . "$e2e/lib.sh"
@@ -18,6 +19,11 @@ e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
 
 e2e_begin
 trap 'status=$?; wine_cleanup; (exit $status); cleanup' EXIT
+zip=$(ls "$BUILD_WIN"/kestravo-*-win64.zip 2>/dev/null | head -n 1 || true)
+[ -n "$zip" ] || fail "no zip in $BUILD_WIN (tools/dev.sh windows makes it)"
+unzip -q "$zip" -d "$E2E_WORK/unpacked" || fail "cannot unpack $zip"
+GAME=$(ls "$E2E_WORK"/unpacked/*/kestravo.exe 2>/dev/null | head -n 1 || true)
+[ -n "$GAME" ] || fail "no kestravo.exe in $zip"
 need_assets "$GAME"
 REFS="$E2E_WORK/refs"
 say "making the reference frames with the headless runner"
@@ -43,4 +49,5 @@ wait_for_exit 15
 [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
 say "the game ended with status 0"
 check_saved "$play" ""
+rm -rf "$E2E_WORK/unpacked"
 say PASS

@@ -4,8 +4,8 @@
 #   script.wine.NAME   every scripted test, run by kestravo-headless.exe:
 #                      the same traces and frames as the Linux runner's
 #   windows.unit       the Windows pieces' own GoogleTest program
-#   windows.play       kestravo.exe in a private X server: screen, logo,
-#                      title, Z, Escape, Set.giw
+#   windows.play       kestravo.exe from the zip in a private X server:
+#                      screen, logo, title, Z, Escape, Set.giw
 #   windows.close.HOW  closed from outside, it saves too
 #   windows.install    the installer, silent; the installed game; the uninstaller
 # Each test of the real game has a Wine prefix of its own (made on first use,
@@ -44,7 +44,7 @@ if(TARGET kestravo-e2e-check)
   set(game ${KESTRAVO_WINDOWS_BUILD}/kestravo.exe)
   set(tools $<TARGET_FILE:kestravo-headless> $<TARGET_FILE:kestravo-e2e-check>)
   add_test(NAME windows.play
-    COMMAND ${windows_dir}/play_test.sh ${game} ${wine_run} ${wine_prefixes}/play ${tools} ${windows_runs}/play)
+    COMMAND ${windows_dir}/play_test.sh ${KESTRAVO_WINDOWS_BUILD} ${wine_run} ${wine_prefixes}/play ${tools} ${windows_runs}/play)
   foreach(how wm-delete taskkill)
     if(how STREQUAL wm-delete AND NOT TARGET kestravo-e2e-wm-delete)
       continue()
