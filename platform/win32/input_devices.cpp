@@ -14,7 +14,10 @@
 // 4 + the driver's joystick id), read by their first two axes and first eight
 // buttons. Windows also lists an XInput controller among the winmm
 // joysticks; those made by Microsoft are left out there so they do not count
-// twice. A controller plugged in while the game runs is found within a second.
+// twice. A controller plugged in while the game runs is looked for when the
+// system announces a change of its devices (WM_DEVICECHANGE), for a few
+// seconds while the driver sets it up; the game never polls absent devices
+// on every frame, which is slow on some systems.
 #include "platform/input_devices.h"
 
 #include <cstring>
@@ -110,6 +113,11 @@ bool IsOpen(int device) {
   return false;
 }
 
+// Arrivals are looked for until this tick count after a device change.
+constexpr DWORD kLookAfterChangeMs = 3000;
+DWORD LookUntil = 0;
+bool Looking = false;
+
 // Keeps the key state from the window's key messages. The window gets no
 // keys while another application is active: they all read as up then.
 void WatchKeys(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -131,13 +139,18 @@ void WatchKeys(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       std::memset(Keys, 0, sizeof Keys);
       break;
+    case WM_DEVICECHANGE:
+      LookUntil = GetTickCount() + kLookAfterChangeMs;
+      Looking = true;
+      break;
   }
 }
 
 // A device that answers now and did not at the last look has been plugged
 // in; one the game already has open is not reported again.
 void LookForArrivals() {
-  if (!SystemOpen) return;
+  if (!SystemOpen || !Looking) return;
+  if (static_cast<LONG>(GetTickCount() - LookUntil) > 0) Looking = false;
   for (int device = 0; device < kMaxDevices; ++device) {
     const bool answers = DeviceAnswers(device);
     const bool arrived = answers && !Present[device];
@@ -156,7 +169,7 @@ bool OpenInputSystem() {
   LoadXInput();
   if (!WatcherAdded) {
     win32::AddMessageWatcher(WatchKeys);
-    win32::AddPeriodicTask(LookForArrivals, 1000);
+    win32::AddPeriodicTask(LookForArrivals, 500);
     WatcherAdded = true;
   }
   SystemOpen = true;
