@@ -4,27 +4,20 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/utf8_cut.h"
 #include "platform/window.h"
 
 int MessageBoxOpen = 0;
 
 namespace {
 
-// Cuts text to fit `room` bytes without splitting a UTF-8 character.
-void CutToFit(char* text, std::size_t room) {
-  std::size_t length = std::strlen(text);
-  if (length < room) return;
-  std::size_t end = room - 1;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text[end] = '\0';
-}
-
 void ComposeMessageTextV(char (&buffer)[256], const char* format, va_list args) {
   // The text, then an empty line; a long text is cut so both still fit.
   char text[1024];
   std::vsnprintf(text, sizeof text, format, args);
-  CutToFit(text, sizeof buffer - 2);
-  std::snprintf(buffer, sizeof buffer, "%s\r\n", text);
+  const std::size_t length = Utf8FitLength(text, sizeof buffer - 2);
+  std::memcpy(buffer, text, length);
+  std::memcpy(buffer + length, "\r\n", 3);
 }
 
 }  // namespace
@@ -39,8 +32,9 @@ void ComposeMessageText(char (&buffer)[256], const char* format, ...) {
 void ComposeErrorText(char (&buffer)[256], const char* name, const char* message) {
   char text[1024];
   std::snprintf(text, sizeof text, "%s : %s", name ? name : "", message ? message : "");
-  CutToFit(text, sizeof buffer);
-  std::memcpy(buffer, text, std::strlen(text) + 1);
+  const std::size_t length = Utf8FitLength(text, sizeof buffer);
+  std::memcpy(buffer, text, length);
+  buffer[length] = '\0';
 }
 
 void MessageOut(const char* format, ...) {

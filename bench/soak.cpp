@@ -37,6 +37,7 @@
 #include "platform/headless/run_state.h"
 #include "platform/headless/script.h"
 #include "platform/headless/scripted_devices.h"
+#include "platform/posix/program_file.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -252,10 +253,8 @@ int main(int argc, char** argv) {
   // The assets are made into the build tree's root, one level above this
   // program.
   if (Soak.appDir.empty()) {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n > 0) {
-      std::string dir(self, static_cast<std::size_t>(n));
+    std::string dir = platform::RunningProgramFile();
+    if (!dir.empty()) {
       dir = dir.substr(0, dir.rfind('/'));
       dir = dir.substr(0, dir.rfind('/'));
       if (access((dir + "/Bmp").c_str(), F_OK) == 0) Soak.appDir = dir;

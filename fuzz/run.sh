@@ -8,7 +8,7 @@
 # default every fuzz_* program of the build. Seeds: the hand-made files of
 # fuzz/corpus/<seed set>, plus what the build and the tree hold of the same
 # kind (generated pictures, waves and music; the test scripts). Regression
-# inputs: tests/reliability/regressions/NAME. Anything a run finds (crash,
+# inputs: fuzz/regressions/NAME. Anything a run finds (crash,
 # leak, undefined behaviour, time-out, memory blow-up) is kept as
 # BUILD_DIR/fuzz-runs/NAME/crash-* (or leak-, timeout-, oom-) and fails the run;
 # replay it with BUILD_DIR/fuzz/fuzz_NAME FILE.
@@ -74,7 +74,7 @@ for name in "${targets[@]}"; do
   [ -x "$program" ] || { echo "$name: no program $program" >&2; failed+=("$name"); continue; }
   mkdir -p "$work/corpus"
   gather_seeds "$name" "$work/seeds"
-  regressions=$root/tests/reliability/regressions/$name
+  regressions=$root/fuzz/regressions/$name
   if [ $replay = 1 ]; then
     inputs=("$work"/seeds/*)
     [ -d "$regressions" ] && inputs+=("$regressions"/*)

@@ -43,17 +43,14 @@ void SetUpLogo() {
   PlayWave(LogoWave, -1);
 }
 
-// Either pad is read into the same record: a press on both counts once.
+// A press on both pads at once counts once.
 bool SkipPressed() {
-  PadState pad;
-  pad.ClearPadState();
-  GameInput.ReadPad(&pad, 0);
-  bool pressed = pad.State[PadButton1] == PadPressed || pad.State[PadButton2] == PadPressed;
-  if (JoystickCount > 0) {
-    GameInput.ReadPad(&pad, 2);
-    pressed = pressed || pad.State[PadButton1] == PadPressed || pad.State[PadButton2] == PadPressed;
-  }
-  return pressed;
+  PadState keys;
+  PadState stick;
+  keys.ClearPadState();
+  stick.ClearPadState();
+  ReadScenePads(keys, stick);
+  return StartPressed(keys, stick);
 }
 
 void DrawLogo() {

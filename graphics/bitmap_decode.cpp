@@ -133,65 +133,94 @@ void Decode(const BitmapLayout& b, Put put) {
   }
 }
 
-}  // namespace
+// What the headers say that the later steps need besides the layout.
+struct Headers {
+  bool core = false;            // the old 12-byte header, with 3-byte palette entries
+  std::size_t offBits = 0;      // the file header's pixel offset; 0 without one
+  std::size_t afterHeader = 0;  // the first byte after the headers and any masks
+  std::uint32_t sizeImage = 0;
+  std::uint32_t clrUsed = 0;
+};
 
-bool ParseBitmap(const std::uint8_t* data, std::size_t size, BitmapLayout* out) {
-  if (!data || !out) return false;
-  BitmapLayout b;
-  b.data = data;
-  b.size = size;
+// The colour masks of 16 and 32 bits: the bit fields' own, which follow a
+// 40-byte header and sit inside the longer ones, or the defaults.
+bool ReadMasks(const std::uint8_t* header, std::uint32_t headerSize, Headers* facts, BitmapLayout* b) {
+  const int bpp = b->bitCount;
+  if (b->compression == static_cast<int>(kCompressionBitFields)) {
+    const std::uint8_t* m = header + 40;
+    if (headerSize == 40) {  // the masks follow the header
+      if (b->size - facts->afterHeader < 12) return false;
+      m = b->data + facts->afterHeader;
+      facts->afterHeader += 12;
+    }
+    for (int i = 0; i < 3; ++i) {
+      b->masks[i] = U32(m + 4 * i);
+      if (bpp == 16 && b->masks[i] > 0xFFFF) return false;
+      if (!Contiguous(b->masks[i])) return false;
+    }
+  } else if (bpp == 16) {
+    b->masks[0] = 0x7C00, b->masks[1] = 0x03E0, b->masks[2] = 0x001F;
+  } else if (bpp == 32) {
+    b->masks[0] = 0xFF0000, b->masks[1] = 0x00FF00, b->masks[2] = 0x0000FF;
+  }
+  return true;
+}
 
+// Step 1: the file header (when there is one), the info header in any of
+// its sizes, and the masks: the picture's size, depth and compression.
+bool ReadHeaders(BitmapLayout* b, Headers* facts) {
+  const std::uint8_t* data = b->data;
+  const std::size_t size = b->size;
   std::size_t info = 0;
-  std::size_t offBits = 0;
   if (size >= 2 && data[0] == 'B' && data[1] == 'M') {
     if (size < 14) return false;
-    offBits = U32(data + 10);
+    facts->offBits = U32(data + 10);
     info = 14;
   }
   if (size - info < 4) return false;
   const std::uint32_t headerSize = U32(data + info);
-  const bool core = headerSize == 12;
-  if (!core && headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 &&
+  facts->core = headerSize == 12;
+  if (!facts->core && headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 &&
       headerSize != 124)
     return false;
   if (size - info < headerSize) return false;
   const std::uint8_t* h = data + info;
 
   long long width, height;
-  std::uint32_t planes, compression = kCompressionRgb, sizeImage = 0, clrUsed = 0;
-  if (core) {
+  std::uint32_t planes, compression = kCompressionRgb;
+  if (facts->core) {
     width = U16(h + 4);
     height = U16(h + 6);
     planes = U16(h + 8);
-    b.bitCount = U16(h + 10);
+    b->bitCount = U16(h + 10);
   } else {
     width = static_cast<std::int32_t>(U32(h + 4));
     height = static_cast<std::int32_t>(U32(h + 8));
     planes = U16(h + 12);
-    b.bitCount = U16(h + 14);
+    b->bitCount = U16(h + 14);
     compression = U32(h + 16);
-    sizeImage = U32(h + 20);
-    clrUsed = U32(h + 32);
+    facts->sizeImage = U32(h + 20);
+    facts->clrUsed = U32(h + 32);
   }
   if (planes != 1) return false;
   if (width <= 0 || width > kMaxBitmapSide || height == 0 || height > kMaxBitmapSide ||
       height < -kMaxBitmapSide)
     return false;
-  b.width = static_cast<int>(width);
-  b.topDown = height < 0;
-  b.height = static_cast<int>(height < 0 ? -height : height);
+  b->width = static_cast<int>(width);
+  b->topDown = height < 0;
+  b->height = static_cast<int>(height < 0 ? -height : height);
 
-  const int bpp = b.bitCount;
+  const int bpp = b->bitCount;
   switch (compression) {
     case kCompressionRgb:
       if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
-      if (core && (bpp == 16 || bpp == 32)) return false;
+      if (facts->core && (bpp == 16 || bpp == 32)) return false;
       break;
     case kCompressionRle8:
-      if (bpp != 8 || b.topDown) return false;
+      if (bpp != 8 || b->topDown) return false;
       break;
     case kCompressionRle4:
-      if (bpp != 4 || b.topDown) return false;
+      if (bpp != 4 || b->topDown) return false;
       break;
     case kCompressionBitFields:
       if (bpp != 16 && bpp != 32) return false;
@@ -199,59 +228,66 @@ bool ParseBitmap(const std::uint8_t* data, std::size_t size, BitmapLayout* out) 
     default:
       return false;
   }
-  b.compression = static_cast<int>(compression);
+  b->compression = static_cast<int>(compression);
+  facts->afterHeader = info + headerSize;
+  return ReadMasks(h, headerSize, facts, b);
+}
 
-  std::size_t afterHeader = info + headerSize;
-  if (compression == kCompressionBitFields) {
-    const std::uint8_t* m = h + 40;
-    if (headerSize == 40) {  // the masks follow the header
-      if (size - afterHeader < 12) return false;
-      m = data + afterHeader;
-      afterHeader += 12;
-    }
-    for (int i = 0; i < 3; ++i) {
-      b.masks[i] = U32(m + 4 * i);
-      if (bpp == 16 && b.masks[i] > 0xFFFF) return false;
-      if (!Contiguous(b.masks[i])) return false;
-    }
-  } else if (bpp == 16) {
-    b.masks[0] = 0x7C00, b.masks[1] = 0x03E0, b.masks[2] = 0x001F;
-  } else if (bpp == 32) {
-    b.masks[0] = 0xFF0000, b.masks[1] = 0x00FF00, b.masks[2] = 0x0000FF;
+// Step 2: the palette of 1, 4 and 8 bits, right after the headers: as many
+// entries as the header says, or all the depth allows. `paletteEnd` is the
+// first byte after it (after the headers when there is none).
+bool ReadPalette(const Headers& facts, BitmapLayout* b, std::size_t* paletteEnd) {
+  *paletteEnd = facts.afterHeader;
+  const int bpp = b->bitCount;
+  if (bpp > 8) return true;
+  const std::uint32_t maxEntries = 1u << bpp;
+  const std::uint32_t count = facts.clrUsed == 0 || facts.clrUsed > maxEntries ? maxEntries : facts.clrUsed;
+  const std::size_t entrySize = facts.core ? 3 : 4;
+  if ((b->size - facts.afterHeader) / entrySize < count) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint8_t* e = b->data + facts.afterHeader + i * entrySize;
+    b->palette[i] = static_cast<std::uint32_t>(e[2]) << 16 | e[1] << 8 | e[0];
   }
+  b->paletteCount = static_cast<int>(count);
+  *paletteEnd = facts.afterHeader + count * entrySize;
+  return true;
+}
 
-  std::size_t paletteEnd = afterHeader;
-  if (bpp <= 8) {
-    const std::uint32_t maxEntries = 1u << bpp;
-    std::uint32_t count = clrUsed == 0 || clrUsed > maxEntries ? maxEntries : clrUsed;
-    const std::size_t entrySize = core ? 3 : 4;
-    if ((size - afterHeader) / entrySize < count) return false;
-    for (std::uint32_t i = 0; i < count; ++i) {
-      const std::uint8_t* e = data + afterHeader + i * entrySize;
-      b.palette[i] = static_cast<std::uint32_t>(e[2]) << 16 | e[1] << 8 | e[0];
-    }
-    b.paletteCount = static_cast<int>(count);
-    paletteEnd = afterHeader + count * entrySize;
-  }
-
+// Step 3: where the pixels start and how many bytes they take, all of them
+// inside the data (for run-length encoding, the whole stream walked).
+bool LocatePixels(const Headers& facts, std::size_t paletteEnd, BitmapLayout* b) {
   // A file says where its pixels start; a resource has them right after the
   // palette. An offset pointing into the headers is not believed.
-  b.pixelOffset = offBits >= paletteEnd ? offBits : paletteEnd;
-  if (b.pixelOffset > size) return false;
-  const std::size_t available = size - b.pixelOffset;
+  b->pixelOffset = facts.offBits >= paletteEnd ? facts.offBits : paletteEnd;
+  if (b->pixelOffset > b->size) return false;
+  const std::size_t available = b->size - b->pixelOffset;
 
-  if (compression == kCompressionRle8 || compression == kCompressionRle4) {
-    b.pixelSize = sizeImage != 0 ? sizeImage : available;
-    if (b.pixelSize > available) return false;
-    if (!WalkRle(b, compression == kCompressionRle4, [](int, int, int) {})) return false;
-  } else {
-    // At most 32768 x 32 bits per row and 32768 rows: no overflow in 64 bits.
-    const std::uint64_t stride = (static_cast<std::uint64_t>(b.width) * bpp + 31) / 32 * 4;
-    const std::uint64_t needed = stride * static_cast<std::uint64_t>(b.height);
-    if (needed > available) return false;
-    b.stride = static_cast<std::size_t>(stride);
-    b.pixelSize = static_cast<std::size_t>(needed);
+  const bool rle4 = b->compression == static_cast<int>(kCompressionRle4);
+  if (rle4 || b->compression == static_cast<int>(kCompressionRle8)) {
+    b->pixelSize = facts.sizeImage != 0 ? facts.sizeImage : available;
+    if (b->pixelSize > available) return false;
+    return WalkRle(*b, rle4, [](int, int, int) {});
   }
+  // At most 32768 x 32 bits per row and 32768 rows: no overflow in 64 bits.
+  const std::uint64_t stride = (static_cast<std::uint64_t>(b->width) * b->bitCount + 31) / 32 * 4;
+  const std::uint64_t needed = stride * static_cast<std::uint64_t>(b->height);
+  if (needed > available) return false;
+  b->stride = static_cast<std::size_t>(stride);
+  b->pixelSize = static_cast<std::size_t>(needed);
+  return true;
+}
+
+}  // namespace
+
+bool ParseBitmap(const std::uint8_t* data, std::size_t size, BitmapLayout* out) {
+  if (!data || !out) return false;
+  BitmapLayout b;
+  b.data = data;
+  b.size = size;
+  Headers facts;
+  std::size_t paletteEnd = 0;
+  if (!ReadHeaders(&b, &facts) || !ReadPalette(facts, &b, &paletteEnd) || !LocatePixels(facts, paletteEnd, &b))
+    return false;
   *out = b;
   return true;
 }

@@ -4,6 +4,7 @@
 #include "base/shell_state.h"
 #include "graphics/blit.h"
 #include "graphics/object_table.h"
+#include "graphics/pixel_fields.h"
 #include "input/input.h"
 #include "platform/display.h"
 #include "platform/window.h"
@@ -23,16 +24,6 @@ namespace {
 
 bool displayOpen = false;
 PixelFormat displayFormat = kPixelFormat565;
-
-void ProbeMask(std::uint32_t mask, int* shift, int* max) {
-  int s = 0;
-  while (mask != 0 && (mask & 1u) == 0) {
-    mask >>= 1;
-    ++s;
-  }
-  *shift = s;
-  *max = static_cast<int>(mask);
-}
 
 // One of the two built-in objects, the size of the back buffer.
 bool CreateBuiltInObject(int object, int width, int height) {
@@ -63,9 +54,13 @@ void SetDisplayPixelFormat(const PixelFormat& format) { displayFormat = format; 
 const PixelFormat& DisplayPixelFormat() { return displayFormat; }
 
 void ProbePixelFormat(const PixelFormat& format) {
-  ProbeMask(format.redMask, &RedShift, &RedMax);
-  ProbeMask(format.greenMask, &GreenShift, &GreenMax);
-  ProbeMask(format.blueMask, &BlueShift, &BlueMax);
+  const FieldLayout fields = LayoutOf(format);
+  RedShift = fields.shift[0];
+  GreenShift = fields.shift[1];
+  BlueShift = fields.shift[2];
+  RedMax = static_cast<int>(fields.max[0]);
+  GreenMax = static_cast<int>(fields.max[1]);
+  BlueMax = static_cast<int>(fields.max[2]);
   HalfMask = ((BlueMax >> 1) << BlueShift) | ((GreenMax >> 1) << GreenShift) | ((RedMax >> 1) << RedShift);
 }
 

@@ -103,50 +103,10 @@ int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, i
                        });
 }
 
-// One colour field of the back buffer's format.
-struct Field {
-  int shift;
-  std::uint32_t max;
-  std::uint32_t Get(std::uint32_t p) const { return (p >> shift) & max; }
-  // A field value put back in place, unmasked: a value past the field's
-  // maximum spills into the neighbouring bits.
-  std::uint32_t Put(std::int32_t v) const { return static_cast<std::uint32_t>(v) << shift; }
-};
-
-struct Fields {
-  Field f[3];
-  Fields()
-      : f{{RedShift, static_cast<std::uint32_t>(RedMax)},
-          {GreenShift, static_cast<std::uint32_t>(GreenMax)},
-          {BlueShift, static_cast<std::uint32_t>(BlueMax)}} {}
-  // Tables are built for fields of up to 6 bits, the 16-bit formats.
-  bool Small() const { return f[0].max < 64 && f[1].max < 64 && f[2].max < 64; }
-  FieldLayout Layout() const {
-    return {{f[0].shift, f[1].shift, f[2].shift}, {f[0].max, f[1].max, f[2].max}};
-  }
-  bool Is(const PixelFormat& format) const {
-    const std::uint32_t masks[3] = {format.redMask, format.greenMask, format.blueMask};
-    for (int i = 0; i < 3; ++i)
-      if ((f[i].max << f[i].shift) != masks[i]) return false;
-    return true;
-  }
-};
-
-// The field layout of a common format fixed at compile time, so the
-// unpacking in the inner loops is constant shifts and masks.
-template <int RedShiftC, int GreenShiftC, int BlueShiftC, int RedBitsC, int GreenBitsC, int BlueBitsC>
-struct Layout {
-  static constexpr int kRedBits = RedBitsC, kGreenBits = GreenBitsC, kBlueBits = BlueBitsC;
-  static std::uint32_t R(std::uint32_t p) { return (p >> RedShiftC) & ((1u << RedBitsC) - 1); }
-  static std::uint32_t G(std::uint32_t p) { return (p >> GreenShiftC) & ((1u << GreenBitsC) - 1); }
-  static std::uint32_t B(std::uint32_t p) { return (p >> BlueShiftC) & ((1u << BlueBitsC) - 1); }
-};
-
-// Bits of a field whose maximum is max (a run of ones from bit 0).
-int FieldBits(std::uint32_t max) {
-  int bits = 0;
-  while (max >> bits) ++bits;
-  return bits;
+// The back buffer's field layout, as InitDisplay probed it.
+FieldLayout BackBufferFields() {
+  return {{RedShift, GreenShift, BlueShift},
+          {static_cast<std::uint32_t>(RedMax), static_cast<std::uint32_t>(GreenMax), static_cast<std::uint32_t>(BlueMax)}};
 }
 
 // Below this many pixels, filling the full two-field table costs more than
@@ -155,8 +115,9 @@ constexpr long kAlphaTableMinPixels = 6144;
 // The same for the byte tables of the vector rows, which are cheaper.
 constexpr long kRowTableMinPixels = 1024;
 
-long AreaPixels(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom) {
-  (void)x, (void)y;
+// Pixels of the source rectangle, before any clipping: what decides
+// whether tables pay.
+long AreaPixels(int srcLeft, int srcTop, int srcRight, int srcBottom) {
   const long w = static_cast<long>(srcRight) - srcLeft, h = static_cast<long>(srcBottom) - srcTop;
   return w > 0 && h > 0 ? w * h : 0;
 }
@@ -176,19 +137,19 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
   // field is a double sum truncated toward zero.
   const float weight = 1.0 - alpha;
   const double dw = weight, sw = alpha;
-  const Fields fields;
+  const FieldLayout fields = BackBufferFields();
 
-  const long pixels = AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom);
+  const long pixels = AreaPixels(srcLeft, srcTop, srcRight, srcBottom);
   if (const AlphaRowFn alphaRow = PixelRows().alpha) {
     AlphaMix mix;
-    PrepareAlphaMix(fields.Layout(), dw, sw, pixels >= kRowTableMinPixels, &mix);
+    PrepareAlphaMix(fields, dw, sw, pixels >= kRowTableMinPixels, &mix);
     return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
                          [&](const std::uint16_t* s, std::uint16_t* d, long count) { alphaRow(s, d, count, mix); });
   }
   if (!fields.Small()) {
     return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t d) {
       std::uint32_t out = 0;
-      for (const Field& f : fields.f) out |= f.Put(TruncToInt(f.Get(d) * dw + f.Get(s) * sw));
+      for (int k = 0; k < 3; ++k) out |= fields.Put(k, TruncToInt(fields.Get(k, d) * dw + fields.Get(k, s) * sw));
       return out;
     });
   }
@@ -197,17 +158,15 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
     // The products of every field value with each weight, summed per pixel.
     double destTerm[3][64], sourceTerm[3][64];
     for (int i = 0; i < 3; ++i) {
-      for (std::uint32_t v = 0; v <= fields.f[i].max; ++v) {
+      for (std::uint32_t v = 0; v <= fields.max[i]; ++v) {
         destTerm[i][v] = v * dw;
         sourceTerm[i][v] = v * sw;
       }
     }
     return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t d) {
       std::uint32_t out = 0;
-      for (int i = 0; i < 3; ++i) {
-        const Field& f = fields.f[i];
-        out |= f.Put(TruncToInt(destTerm[i][f.Get(d)] + sourceTerm[i][f.Get(s)]));
-      }
+      for (int i = 0; i < 3; ++i)
+        out |= fields.Put(i, TruncToInt(destTerm[i][fields.Get(i, d)] + sourceTerm[i][fields.Get(i, s)]));
       return out;
     });
   }
@@ -218,67 +177,66 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
   static std::uint16_t mixed[3][64 * 64];
   int bits[3];
   for (int i = 0; i < 3; ++i) {
-    const Field& f = fields.f[i];
-    bits[i] = FieldBits(f.max);
-    for (std::uint32_t dv = 0; dv <= f.max; ++dv)
-      for (std::uint32_t sv = 0; sv <= f.max; ++sv)
-        mixed[i][dv << bits[i] | sv] = static_cast<std::uint16_t>(f.Put(TruncToInt(dv * dw + sv * sw)));
+    bits[i] = FieldBits(fields.max[i]);
+    for (std::uint32_t dv = 0; dv <= fields.max[i]; ++dv)
+      for (std::uint32_t sv = 0; sv <= fields.max[i]; ++sv)
+        mixed[i][dv << bits[i] | sv] = static_cast<std::uint16_t>(fields.Put(i, TruncToInt(dv * dw + sv * sw)));
   }
-  const Field r = fields.f[0], g = fields.f[1], b = fields.f[2];
   auto mix = [](auto layout) {
-    using L = decltype(layout);
+    using R = typename decltype(layout)::Red;
+    using G = typename decltype(layout)::Green;
+    using B = typename decltype(layout)::Blue;
     return [](std::uint32_t s, std::uint32_t d) {
-      return static_cast<std::uint32_t>(mixed[0][L::R(d) << L::kRedBits | L::R(s)] |
-                                        mixed[1][L::G(d) << L::kGreenBits | L::G(s)] |
-                                        mixed[2][L::B(d) << L::kBlueBits | L::B(s)]);
+      return static_cast<std::uint32_t>(mixed[0][R::Get(d) << R::kBits | R::Get(s)] |
+                                        mixed[1][G::Get(d) << G::kBits | G::Get(s)] |
+                                        mixed[2][B::Get(d) << B::kBits | B::Get(s)]);
     };
   };
-  if (fields.Is(kPixelFormat565))
-    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, mix(Layout<11, 5, 0, 5, 6, 5>{}));
-  if (fields.Is(kPixelFormat555))
-    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, mix(Layout<10, 5, 0, 5, 5, 5>{}));
+  if (Layout565::Is(fields)) return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, mix(Layout565{}));
+  if (Layout555::Is(fields)) return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, mix(Layout555{}));
   const int rb = bits[0], gb = bits[1], bb = bits[2];
   return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t d) {
-    return static_cast<std::uint32_t>(mixed[0][r.Get(d) << rb | r.Get(s)] | mixed[1][g.Get(d) << gb | g.Get(s)] |
-                                      mixed[2][b.Get(d) << bb | b.Get(s)]);
+    return static_cast<std::uint32_t>(mixed[0][fields.Get(0, d) << rb | fields.Get(0, s)] |
+                                      mixed[1][fields.Get(1, d) << gb | fields.Get(1, s)] |
+                                      mixed[2][fields.Get(2, d) << bb | fields.Get(2, s)]);
   });
 }
 
 int DrawObjectBright(int x, int y, float brightness, int object, int srcLeft, int srcTop, int srcRight,
                      int srcBottom) {
   const double factor = brightness;
-  const Fields fields;
+  const FieldLayout fields = BackBufferFields();
   if (const BrightRowFn brightRow = PixelRows().bright) {
     BrightScale scale;
-    PrepareBrightScale(fields.Layout(), factor,
-                       AreaPixels(x, y, srcLeft, srcTop, srcRight, srcBottom) >= kRowTableMinPixels, &scale);
+    PrepareBrightScale(fields, factor,
+                       AreaPixels(srcLeft, srcTop, srcRight, srcBottom) >= kRowTableMinPixels, &scale);
     return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
                          [&](const std::uint16_t* s, std::uint16_t* d, long count) { brightRow(s, d, count, scale); });
   }
   if (!fields.Small()) {
     return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t) {
       std::uint32_t out = 0;
-      for (const Field& f : fields.f) out |= f.Put(TruncToInt(f.Get(s) * factor));
+      for (int k = 0; k < 3; ++k) out |= fields.Put(k, TruncToInt(fields.Get(k, s) * factor));
       return out;
     });
   }
   std::uint16_t scaled[3][64];
   for (int i = 0; i < 3; ++i) {
-    for (std::uint32_t v = 0; v <= fields.f[i].max; ++v)
-      scaled[i][v] = static_cast<std::uint16_t>(fields.f[i].Put(TruncToInt(v * factor)));
+    for (std::uint32_t v = 0; v <= fields.max[i]; ++v)
+      scaled[i][v] = static_cast<std::uint16_t>(fields.Put(i, TruncToInt(v * factor)));
   }
   auto scale = [&scaled](auto layout) {
-    using L = decltype(layout);
+    using R = typename decltype(layout)::Red;
+    using G = typename decltype(layout)::Green;
+    using B = typename decltype(layout)::Blue;
     return [&scaled](std::uint32_t s, std::uint32_t) {
-      return static_cast<std::uint32_t>(scaled[0][L::R(s)] | scaled[1][L::G(s)] | scaled[2][L::B(s)]);
+      return static_cast<std::uint32_t>(scaled[0][R::Get(s)] | scaled[1][G::Get(s)] | scaled[2][B::Get(s)]);
     };
   };
-  if (fields.Is(kPixelFormat565))
-    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, scale(Layout<11, 5, 0, 5, 6, 5>{}));
-  if (fields.Is(kPixelFormat555))
-    return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, scale(Layout<10, 5, 0, 5, 5, 5>{}));
-  const Field r = fields.f[0], g = fields.f[1], b = fields.f[2];
+  if (Layout565::Is(fields)) return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, scale(Layout565{}));
+  if (Layout555::Is(fields)) return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, scale(Layout555{}));
   return RunEffect(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [&](std::uint32_t s, std::uint32_t) {
-    return static_cast<std::uint32_t>(scaled[0][r.Get(s)] | scaled[1][g.Get(s)] | scaled[2][b.Get(s)]);
+    return static_cast<std::uint32_t>(scaled[0][fields.Get(0, s)] | scaled[1][fields.Get(1, s)] |
+                                      scaled[2][fields.Get(2, s)]);
   });
 }

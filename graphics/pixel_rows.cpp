@@ -68,8 +68,6 @@ bool TableWeight(double w) {
   return w >= 0x1p-23 && w <= 1.0 && static_cast<double>(static_cast<float>(w)) == w;
 }
 
-bool SmallFields(const FieldLayout& f) { return f.max[0] < 64 && f.max[1] < 64 && f.max[2] < 64; }
-
 // With the sum exact and both terms non-negative, the truncated mix of
 // P = dv x dw and Q = sv x sw is floor(P) + floor(Q) + carry, the carry
 // being 1 exactly when frac(P) >= 1 - frac(Q). Both sides of that test are
@@ -110,7 +108,7 @@ void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double source
   mix->fields = fields;
   mix->destWeight = destWeight;
   mix->sourceWeight = sourceWeight;
-  mix->tables = withTables && SmallFields(fields) && TableWeight(destWeight) && TableWeight(sourceWeight);
+  mix->tables = withTables && fields.Small() && TableWeight(destWeight) && TableWeight(sourceWeight);
   if (!mix->tables) return;
   // One table serves every field: the ranks hold among all 64 values.
   BuildMixTables(destWeight, sourceWeight, &mix->table);
@@ -119,7 +117,7 @@ void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double source
 void PrepareBrightScale(const FieldLayout& fields, double factor, bool withTables, BrightScale* scale) {
   scale->fields = fields;
   scale->factor = factor;
-  scale->tables = withTables && SmallFields(fields);
+  scale->tables = withTables && fields.Small();
   if (!scale->tables) return;
   for (int v = 0; v < 64; ++v) {
     const std::int32_t r = TruncToInt(v * factor);

@@ -10,18 +10,14 @@
 #include <climits>
 #include <cstdint>
 
+#include "graphics/pixel_fields.h"
+
 // Conversion of a double to int by truncation toward zero; a value out of
 // the int range gives the processor's "integer indefinite" 0x80000000.
 inline std::int32_t TruncToInt(double v) {
   if (v > -2147483649.0 && v < 2147483648.0) return static_cast<std::int32_t>(v);
   return INT32_MIN;
 }
-
-// Where the three colour fields of the back buffer's pixels sit.
-struct FieldLayout {
-  int shift[3];
-  std::uint32_t max[3];
-};
 
 // The mix as four byte tables, indexed by a field's value (0..63), the same
 // for every field: the mix of destination value dv and source value sv is

@@ -38,30 +38,6 @@ inline std::uint16_t BrightPixel(std::uint32_t s, const FieldLayout& f, double f
   return static_cast<std::uint16_t>(out);
 }
 
-// One field of a pixel format known when compiling.
-template <int Shift, int Max>
-struct FieldC {
-  static constexpr int kShift = Shift;
-  static constexpr int kMax = Max;
-  static constexpr bool kSix = Max >= 32;  // values up to 63: four table quarters, two word registers
-  // The field holds the top bits of the pixel: shifting down leaves nothing else.
-  static constexpr bool kTop = ((Max << Shift) | ((1 << Shift) - 1)) == 0xFFFF;
-};
-
-template <class R, class G, class B>
-struct LayoutC {
-  using Red = R;
-  using Green = G;
-  using Blue = B;
-  static bool Is(const FieldLayout& f) {
-    return f.shift[0] == R::kShift && f.shift[1] == G::kShift && f.shift[2] == B::kShift &&
-           f.max[0] == R::kMax && f.max[1] == G::kMax && f.max[2] == B::kMax;
-  }
-};
-
-using Layout565 = LayoutC<FieldC<11, 31>, FieldC<5, 63>, FieldC<0, 31>>;
-using Layout555 = LayoutC<FieldC<10, 31>, FieldC<5, 31>, FieldC<0, 31>>;
-
 // ---- AVX-512: word tables -------------------------------------------------
 
 struct Words64 {

@@ -1,7 +1,7 @@
 #include "graphics/surface.h"
 
 #include <bit>
-
+#include <memory>
 #include <new>
 
 namespace {
@@ -24,25 +24,22 @@ int FieldWidth(std::uint32_t mask) {
 Surface* CreateSurface(int width, int height, const PixelFormat& format) {
   if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
   if (static_cast<long>(width) * height > kMaxSurfacePixels) return nullptr;
-  Surface* surface = new (std::nothrow) Surface;
-  if (!surface) return nullptr;
-  surface->pixels = new (std::nothrow) std::uint16_t[static_cast<std::size_t>(width) * height]();
-  if (!surface->pixels) {
-    delete surface;
+  std::unique_ptr<Surface> surface;
+  try {
+    surface = std::make_unique<Surface>();
+    surface->storage.assign(static_cast<std::size_t>(width) * height, 0);
+  } catch (const std::bad_alloc&) {
     return nullptr;
   }
+  surface->pixels = surface->storage.data();
   surface->width = width;
   surface->height = height;
   surface->pitch = width;
   surface->format = format;
-  return surface;
+  return surface.release();  // the caller's until ReleaseSurface
 }
 
-void ReleaseSurface(Surface* surface) {
-  if (!surface) return;
-  delete[] surface->pixels;
-  delete surface;
-}
+void ReleaseSurface(Surface* surface) { std::unique_ptr<Surface> owned(surface); }
 
 PixelPacker::Field PixelPacker::MakeField(std::uint32_t mask) {
   Field field;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Where each colour field sits in a 16-bit pixel.
 struct PixelFormat {
@@ -20,7 +21,8 @@ struct Surface {
   int height = 0;
   int pitch = 0;  // pixels from one row to the next
   PixelFormat format;
-  std::uint16_t* pixels = nullptr;  // owned; height rows of pitch pixels
+  std::uint16_t* pixels = nullptr;     // height rows of pitch pixels, in storage
+  std::vector<std::uint16_t> storage;  // owns the pixels
   // Source colour key: pixels of exactly this value are not copied by the
   // colour-keyed blit.
   bool hasColorKey = false;

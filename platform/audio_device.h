@@ -7,8 +7,11 @@
 
 namespace platform {
 
-// The device's format: frames a second of interleaved 16-bit stereo.
+// The device's format: 44100 frames a second of interleaved 16-bit stereo.
 constexpr int kAudioDeviceRate = 44100;
+constexpr int kAudioDeviceChannels = 2;
+constexpr int kAudioDeviceBits = 16;
+constexpr int kAudioDeviceFrameBytes = kAudioDeviceChannels * kAudioDeviceBits / 8;
 
 // Fills `frames` interleaved stereo frames at kAudioDeviceRate.
 using AudioPull = void (*)(std::int16_t* stereo, int frames);

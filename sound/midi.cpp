@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/message_box.h"
+#include "base/utf8_cut.h"
 #include "platform/gm_synth.h"
 #include "sound/mixer.h"
 #include "sound/music/mci.h"
@@ -55,12 +56,7 @@ std::uint32_t RateFromCode(int rateCode) {
 }  // namespace
 
 void CopyMidiPortName(char (&out)[32], const char* description) {
-  std::size_t length = std::strlen(description);
-  if (length >= sizeof out) {
-    length = sizeof out - 1;
-    // Back off to the start of a character rather than keep half of one.
-    while (length > 0 && (static_cast<unsigned char>(description[length]) & 0xC0) == 0x80) --length;
-  }
+  const std::size_t length = Utf8FitLength(description, sizeof out);
   std::memcpy(out, description, length);
   out[length] = '\0';
 }

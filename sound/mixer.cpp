@@ -63,8 +63,8 @@ std::recursive_mutex& MixerMutex() {
   return mutex;
 }
 
-std::vector<MixerBuffer*>& MixerBuffers() {
-  static std::vector<MixerBuffer*> buffers;
+std::vector<std::unique_ptr<MixerBuffer>>& MixerBuffers() {
+  static std::vector<std::unique_ptr<MixerBuffer>> buffers;
   return buffers;
 }
 
@@ -74,12 +74,12 @@ void MixAudio(std::int16_t* stereo, int frames) {
   while (frames > 0) {
     const int n = std::min(frames, kChunkFrames);
     std::fill(sum, sum + 2 * n, 0);
-    for (MixerBuffer* b : MixerBuffers()) {
+    for (const auto& b : MixerBuffers()) {
       if (!b->playing) continue;
       if (b->stream) {
-        MixStream(b, sum, n);
+        MixStream(b.get(), sum, n);
       } else {
-        MixSamples(b, sum, n);
+        MixSamples(b.get(), sum, n);
       }
     }
     for (int i = 0; i < 2 * n; ++i) stereo[i] = Saturate(sum[i]);
@@ -91,11 +91,11 @@ void MixAudio(std::int16_t* stereo, int frames) {
 WaveFormat MixerFormat() {
   WaveFormat format;
   format.formatTag = WAVE_FORMAT_PCM;
-  format.channels = 2;
+  format.channels = platform::kAudioDeviceChannels;
   format.samplesPerSec = kMixerRate;
-  format.bitsPerSample = 16;
-  format.blockAlign = 4;
-  format.avgBytesPerSec = kMixerRate * 4;
+  format.bitsPerSample = platform::kAudioDeviceBits;
+  format.blockAlign = platform::kAudioDeviceFrameBytes;
+  format.avgBytesPerSec = kMixerRate * platform::kAudioDeviceFrameBytes;
   return format;
 }
 

@@ -37,20 +37,22 @@ void UpdateStep(MixerBuffer* b) {
   b->step = (static_cast<std::uint64_t>(b->frequency) << 32) / kMixerRate;
 }
 
-MixerBuffer* Register(MixerBuffer* b) {
+// Hands the buffer to the mixer's list, which owns it until Release.
+SoundBuffer* Register(std::unique_ptr<MixerBuffer> b) {
   b->frequency = b->format.samplesPerSec;
-  UpdateStep(b);
-  UpdateGains(b);
+  UpdateStep(b.get());
+  UpdateGains(b.get());
+  MixerBuffer* buffer = b.get();
   Guard guard(MixerMutex());
-  MixerBuffers().push_back(b);
-  return b;
+  MixerBuffers().push_back(std::move(b));
+  return buffer;
 }
 
 }  // namespace
 
 SoundBuffer* CreateSoundBuffer(const WaveFormat& format, const void* samples, std::uint32_t bytes) {
   if (!Playable(format) || !samples || bytes < DSBSIZE_MIN || bytes > DSBSIZE_MAX) return nullptr;
-  auto* b = new MixerBuffer;
+  auto b = std::make_unique<MixerBuffer>();
   b->format = format;
   b->bytes = bytes;
   b->frames = bytes / format.blockAlign;
@@ -64,16 +66,16 @@ SoundBuffer* CreateSoundBuffer(const WaveFormat& format, const void* samples, st
       b->pcm[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(in[2 * i] | in[2 * i + 1] << 8));
     }
   }
-  return Register(b);
+  return Register(std::move(b));
 }
 
 SoundBuffer* CreateStreamBuffer(const WaveFormat& format, AudioStream* stream) {
   if (!Playable(format) || !stream) return nullptr;
-  auto* b = new MixerBuffer;
+  auto b = std::make_unique<MixerBuffer>();
   b->format = format;
   b->bytes = format.samplesPerSec * format.blockAlign;
   b->stream = stream;
-  return Register(b);
+  return Register(std::move(b));
 }
 
 void SoundBuffer::Play() {
@@ -148,16 +150,18 @@ int SoundBuffer::GetVolume() const {
 
 void SoundBuffer::Release() {
   MixerBuffer* b = Inside(this);
+  std::unique_ptr<MixerBuffer> owned;
   {
     Guard guard(MixerMutex());
     auto& all = MixerBuffers();
-    auto it = std::find(all.begin(), all.end(), b);
+    auto it = std::find_if(all.begin(), all.end(), [b](const auto& p) { return p.get() == b; });
     if (it != all.end()) {
-      *it = all.back();
+      owned = std::move(*it);
+      *it = std::move(all.back());
       all.pop_back();
     }
   }
-  delete b;
+  // Freed outside the lock, so the audio thread never waits for it.
 }
 
 }  // namespace sound

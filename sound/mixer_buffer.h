@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct MixerBuffer final : SoundBuffer {
 // by AudioLock.
 std::recursive_mutex& MixerMutex();
 
-// Every live buffer, in no particular order (the sum does not depend on it).
-std::vector<MixerBuffer*>& MixerBuffers();
+// Every live buffer, in no particular order (the sum does not depend on it);
+// the list owns them.
+std::vector<std::unique_ptr<MixerBuffer>>& MixerBuffers();
 
 }  // namespace sound

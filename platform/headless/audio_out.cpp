@@ -42,11 +42,11 @@ void WriteHeader() {
   std::copy_n("WAVEfmt ", 8, h + 8);
   PutU32(h + 16, 16);
   PutU16(h + 20, 1);  // PCM
-  PutU16(h + 22, 2);
+  PutU16(h + 22, platform::kAudioDeviceChannels);
   PutU32(h + 24, platform::kAudioDeviceRate);
-  PutU32(h + 28, platform::kAudioDeviceRate * 4);
-  PutU16(h + 32, 4);
-  PutU16(h + 34, 16);
+  PutU32(h + 28, platform::kAudioDeviceRate * platform::kAudioDeviceFrameBytes);
+  PutU16(h + 32, platform::kAudioDeviceFrameBytes);
+  PutU16(h + 34, platform::kAudioDeviceBits);
   std::copy_n("data", 4, h + 36);
   PutU32(h + 40, data);
   std::fseek(file, 0, SEEK_SET);
@@ -57,9 +57,9 @@ void WriteHeader() {
 // Renders the frames owed up to virtual time `nowMs`: d ms are d x 44.1
 // frames, the fraction carried into the next advance.
 void RenderUpTo(std::uint64_t nowMs) {
-  const std::uint64_t target = (nowMs - originMs) * 441 / 10;
+  const std::uint64_t target = (nowMs - originMs) * platform::kAudioDeviceRate / 1000;
   std::int16_t frames[2 * kChunkFrames];
-  std::uint8_t bytes[4 * kChunkFrames];
+  std::uint8_t bytes[platform::kAudioDeviceFrameBytes * kChunkFrames];
   while (framesRendered < target) {
     const int n = static_cast<int>(std::min<std::uint64_t>(target - framesRendered, kChunkFrames));
     if (deviceOpen) {
@@ -70,7 +70,7 @@ void RenderUpTo(std::uint64_t nowMs) {
     framesRendered += n;
     if (!file) continue;
     for (int i = 0; i < 2 * n; ++i) PutU16(bytes + 2 * i, static_cast<std::uint16_t>(frames[i]));
-    dataBytes += std::fwrite(bytes, 1, 4 * static_cast<std::size_t>(n), file);
+    dataBytes += std::fwrite(bytes, 1, platform::kAudioDeviceFrameBytes * static_cast<std::size_t>(n), file);
   }
 }
 

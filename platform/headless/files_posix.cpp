@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/headless/run_state.h"
+#include "platform/posix/program_file.h"
 
 namespace platform {
 
@@ -18,9 +17,7 @@ std::size_t ExecutablePath(char* buffer, std::size_t size) {
     if (path.back() != '/') path += '/';
     path += "kestravo-headless";
   } else {
-    char link[4096];
-    ssize_t n = readlink("/proc/self/exe", link, sizeof link - 1);
-    if (n > 0) path.assign(link, static_cast<std::size_t>(n));
+    path = RunningProgramFile();
   }
   std::size_t length = path.size() < size - 1 ? path.size() : size - 1;
   std::memcpy(buffer, path.data(), length);

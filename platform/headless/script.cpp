@@ -1,6 +1,7 @@
 #include "platform/headless/script.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -54,24 +55,15 @@ const std::map<std::string, KeyName>& KeyNames() {
   return names;
 }
 
-// Whole decimal numbers only, within [low, high].
+// Whole decimal numbers only (an optional minus, digits), within [low,
+// high]; no number of a script is larger than ten thousand million.
 bool ParseNumber(const std::string& word, long long low, long long high, long long* out) {
-  if (word.empty() || word.size() > 20) return false;
-  std::size_t i = 0;
-  bool negative = false;
-  if (word[0] == '-') {
-    negative = true;
-    i = 1;
-    if (word.size() == 1) return false;
-  }
+  constexpr long long kLargest = 10000000000LL;
   long long value = 0;
-  for (; i < word.size(); ++i) {
-    if (word[i] < '0' || word[i] > '9') return false;
-    value = value * 10 + (word[i] - '0');
-    if (value > 10000000000LL) return false;
-  }
-  if (negative) value = -value;
-  if (value < low || value > high) return false;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, value);
+  if (error != std::errc() || stop != end) return false;
+  if (value < low || value > high || value > kLargest) return false;
   *out = value;
   return true;
 }

@@ -18,14 +18,14 @@ bool wanted = false;  // between OpenAudioDevice and CloseAudioDevice
 bool handlerAdded = false;
 
 void SDLCALL FillDevice(void*, Uint8* stream, int length) {
-  pull(reinterpret_cast<std::int16_t*>(stream), length / 4);
+  pull(reinterpret_cast<std::int16_t*>(stream), length / kAudioDeviceFrameBytes);
 }
 
 bool OpenDefaultDevice() {
   SDL_AudioSpec want{};
   want.freq = kAudioDeviceRate;
   want.format = AUDIO_S16SYS;
-  want.channels = 2;
+  want.channels = kAudioDeviceChannels;
   want.samples = kDeviceFrames;
   want.callback = FillDevice;
   SDL_AudioSpec have{};

@@ -212,12 +212,10 @@ void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
   const Clock::time_point now = Clock::now();
   if (!softwarePacing) {
     quickPresents = now - lastPresent < refreshPeriod / 2 ? quickPresents + 1 : 0;
-    if (quickPresents >= kQuickPresentsBeforePacing) {
-      softwarePacing = true;
-      paceOrigin = now;
-    } else {
-      paceOrigin = now;  // a present that waited returns just after a blank
-    }
+    if (quickPresents >= kQuickPresentsBeforePacing) softwarePacing = true;
+    // A present that waited returns just after a blank; one that did not
+    // starts the clock's own intervals from here.
+    paceOrigin = now;
   }
   lastPresent = now;
 }

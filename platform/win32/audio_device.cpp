@@ -51,11 +51,11 @@ bool OpenAudioDevice(AudioPull pull) {
   Pull = pull;
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
-  format.nChannels = 2;
+  format.nChannels = kAudioDeviceChannels;
   format.nSamplesPerSec = kAudioDeviceRate;
-  format.wBitsPerSample = 16;
-  format.nBlockAlign = 4;
-  format.nAvgBytesPerSec = kAudioDeviceRate * 4;
+  format.wBitsPerSample = kAudioDeviceBits;
+  format.nBlockAlign = kAudioDeviceFrameBytes;
+  format.nAvgBytesPerSec = kAudioDeviceRate * kAudioDeviceFrameBytes;
   DoneEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (!DoneEvent) return false;
   if (waveOutOpen(&Device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(DoneEvent), 0, CALLBACK_EVENT) !=
@@ -65,12 +65,12 @@ bool OpenAudioDevice(AudioPull pull) {
     DoneEvent = nullptr;
     return false;
   }
-  Samples.assign(std::size_t(kBuffers) * kBufferFrames * 2, 0);
+  Samples.assign(std::size_t(kBuffers) * kBufferFrames * kAudioDeviceChannels, 0);
   for (int i = 0; i < kBuffers; ++i) {
     WAVEHDR& header = Headers[i];
     header = WAVEHDR{};
-    header.lpData = reinterpret_cast<LPSTR>(Samples.data() + std::size_t(i) * kBufferFrames * 2);
-    header.dwBufferLength = kBufferFrames * 4;
+    header.lpData = reinterpret_cast<LPSTR>(Samples.data() + std::size_t(i) * kBufferFrames * kAudioDeviceChannels);
+    header.dwBufferLength = kBufferFrames * kAudioDeviceFrameBytes;
     waveOutPrepareHeader(Device, &header, sizeof header);
   }
   Running = true;

@@ -7,13 +7,15 @@
 
 #include <cstdint>
 
+#include "sound/mixer.h"
+
 namespace sound {
 
 class FallbackSynth {
  public:
   static constexpr int kVoices = 16;
   static constexpr int kChannels = 16;
-  static constexpr int kSampleRate = 44100;
+  static constexpr int kSampleRate = kMixerRate;
 
   FallbackSynth();
 

@@ -1,18 +1,16 @@
 #include "asset_reader.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "platform/posix/program_file.h"
+
 namespace assets_test {
 
 std::string BuildRoot() {
-  char buf[4096];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string exe(buf, static_cast<std::size_t>(n));
+  const std::string exe = platform::RunningProgramFile();
+  if (exe.empty()) return ".";
   std::string dir = exe.substr(0, exe.rfind('/'));
   return dir.substr(0, dir.rfind('/'));
 }

@@ -10,13 +10,13 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/posix/program_file.h"
+
 namespace reliability {
 
 std::string HeadlessProgram() {
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "kestravo-headless";
-  std::string path(self, static_cast<std::size_t>(n));
+  std::string path = platform::RunningProgramFile();
+  if (path.empty()) return "kestravo-headless";
   // build/tests/test_reliability -> build/kestravo-headless
   path = path.substr(0, path.rfind('/'));
   path = path.substr(0, path.rfind('/'));
