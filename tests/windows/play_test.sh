@@ -4,7 +4,8 @@
 # the screen, the logo and then the title show
 # the headless runner's frames of the same states, scaled; Z starts a game
 # (the gallery waiting for the gun); Escape ends the game with status 0 and a
-# 4-byte Set.giw.
+# 4-byte Set.giw. The machine has a sound device for it (ALSA writing to a
+# file): the game's sound goes out through it.
 #
 #   play_test.sh BUILD_WIN WINE_RUN WINE_PREFIX KESTRAVO_HEADLESS E2E_CHECK WORKDIR
 set -euo pipefail
@@ -33,11 +34,14 @@ make_wine_prefix
 
 start_xvfb
 play="$E2E_WORK/play"
-start_wine_game "$GAME" "$play"
+WITH_AUDIO=1 start_wine_game "$GAME" "$play"
 wait_for_window 30
 wait_for_screen "logo" 30 "$REFS/logo.png"
 check_window_covers_screen
 wait_for_screen "title" 20 "$REFS/title-dim.png" "$REFS/title-lit.png"
+# The logo's chime has played by now.
+heard "$play/audio.raw" || fail "nothing was heard from the sound device (see $play/audio.raw)"
+say "the sound device played the game's sound"
 
 say "Z on the title"
 tap_key z

@@ -10,11 +10,19 @@ wine_cleanup() {
 }
 
 # start_wine_game EXE DIR: the game under Wine on the test's X server, in
-# DIR (its current directory, where Set.giw lives).
+# DIR (its current directory, where Set.giw lives). The machine has no sound
+# device; with WITH_AUDIO=1 it has one for the game: ALSA's default output,
+# which Wine's sound driver uses, writes what it plays to DIR/audio.raw.
 start_wine_game() {
-  local exe=$1 dir=$2
+  local exe=$1 dir=$2 home=$HOME
   mkdir -p "$dir"
-  (cd "$dir" && exec "$WINE_RUN" "$WINE_PREFIX" "$exe" >"$dir/game.log" 2>&1) &
+  if [ "${WITH_AUDIO:-}" = 1 ]; then
+    home="$dir/home"
+    mkdir -p "$home"
+    printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "%s"\n  format "raw"\n}\n' \
+      "$dir/audio.raw" >"$home/.asoundrc"
+  fi
+  (cd "$dir" && HOME=$home exec "$WINE_RUN" "$WINE_PREFIX" "$exe" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
   start_watchdog "$GAME_PID" "$XVFB_PID"
   say "started $exe under Wine (pid $GAME_PID) in $dir"
@@ -27,4 +35,10 @@ start_wine_game() {
 make_wine_prefix() {
   "$WINE_RUN" "$WINE_PREFIX" cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
   WINEPREFIX=$WINE_PREFIX wineserver -w
+}
+
+# heard FILE: true when the sound output written to FILE holds anything but
+# silence.
+heard() {
+  [ -s "$1" ] && [ "$(tr -d '\000' <"$1" | head -c 1 | wc -c)" = 1 ]
 }
