@@ -24,6 +24,7 @@
 #include <initializer_list>
 
 #include "platform/win32/joystick_map.h"
+#include "platform/win32/key_scan.h"
 #include "platform/win32/win32_window.h"
 
 #include <mmsystem.h>
@@ -126,10 +127,8 @@ void WatchKeys(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYUP: {
-      const auto bits = static_cast<unsigned long>(lParam);
-      unsigned code = (bits >> 16) & 0x7F;
-      if (bits & (1UL << 24)) code |= 0x80;
-      if ((code & 0x7F) == 0) return;
+      const unsigned code = platform::win32::DikFromKeyMessage(lParam);
+      if (code == 0) return;
       Keys[code] = (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) ? 0x80 : 0;
       break;
     }
