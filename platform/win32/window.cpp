@@ -197,6 +197,12 @@ LRESULT DefaultWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
       return 1;  // the paint covers every pixel
+    case WM_SYSCOMMAND:
+      // Alt pressed and released alone (or Alt+Space) would put the window
+      // in the system's menu mode, a modal loop that stops the game until
+      // another key; the game has no menu.
+      if ((wParam & 0xFFF0) == SC_KEYMENU) return 0;
+      return DefWindowProcW(Hwnd, message, wParam, lParam);
     case WM_ENDSESSION:
       // Windows is shutting down or the user signs out: the game ends as
       // when its window is closed from outside, saving the high score,
