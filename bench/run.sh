@@ -23,6 +23,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KESTRAVO_BUILD_DIR:-$root/build}
 out=$build/bench-results
+# The game as it starts by default, full screen, whatever window a player
+# of this machine had it remember.
+export XDG_CONFIG_HOME=$out/config
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
 # The micro benchmarks run on one core of their own choosing, the last.

@@ -9,6 +9,14 @@
 include(cmake/Sources.cmake)
 find_package(Threads REQUIRED)
 
+# Hardened as Windows programs are: address-space layout randomisation
+# (64-bit), no execution of data, and stack protection.
+option(KESTRAVO_HARDEN "Harden the release build" ON)
+if(KESTRAVO_HARDEN)
+  add_compile_options(-fstack-protector-strong)
+  add_link_options(-fstack-protector-strong -Wl,--dynamicbase,--nxcompat,--high-entropy-va)
+endif()
+
 # Windows 10 interfaces where they exist; the program still starts on older
 # systems, looking up the newer calls at run time.
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE)

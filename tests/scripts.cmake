@@ -51,3 +51,8 @@ if(KESTRAVO_PNG_WRITER STREQUAL kestravo_png_libpng)
   kestravo_with_assets(kestravo-headless-stored-png)
   kestravo_script_tests(PREFIX script.stored-png RUNNER $<TARGET_FILE:kestravo-headless-stored-png>)
 endif()
+
+# What the runner does with outputs it cannot write.
+add_test(NAME script.outputs
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/headless/outputs_test.sh $<TARGET_FILE:kestravo-headless>
+          ${CMAKE_CURRENT_BINARY_DIR}/script-runs/outputs)

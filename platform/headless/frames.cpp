@@ -25,6 +25,8 @@ void CaptureFrame(const std::uint16_t* pixels, int width, int height, int pitch)
   }
 }
 
+bool HaveFrame() { return !LastFrame.empty(); }
+
 bool WriteLastFramePng(const std::string& path) {
   if (LastFrame.empty()) return false;
   std::vector<std::uint8_t> rgb(LastFrame.size() * 3);

@@ -16,4 +16,7 @@ void CaptureFrame(const std::uint16_t* pixels, int width, int height, int pitch)
 // False if no frame was captured or the file failed.
 bool WriteLastFramePng(const std::string& path);
 
+// True once a frame has been captured.
+bool HaveFrame();
+
 }  // namespace headless

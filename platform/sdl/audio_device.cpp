@@ -3,6 +3,8 @@
 // its PlayWave. SDL's audio thread pulls from the mixer.
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/audio_device.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -55,14 +57,27 @@ void OnDeviceEvent(const SDL_Event& event) {
   }
 }
 
+// The one line a start without sound prints (ALSA's own are kept quiet by
+// alsa_quiet.cpp).
+void SayNoSound() {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::fprintf(stderr, "kestravo: no sound device; playing without sound\n");
+}
+
 }  // namespace
 
 bool OpenAudioDevice(AudioPull source) {
   if (!source) return false;
   pull = source;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SayNoSound();
+    return false;
+  }
   if (!OpenDefaultDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SayNoSound();
     return false;
   }
   wanted = true;

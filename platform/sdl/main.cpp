@@ -1,4 +1,15 @@
-// kestravo: the game in a real window.
+// kestravo: the game in a real window. The command line chooses how the
+// picture is shown (launch_options.h); the game itself takes no arguments.
 #include "platform/game_main.h"
+#include "platform/sdl/launch_options.h"
+#include "platform/sdl/sdl_window.h"
 
-int main(int, char**) { return WinMain(); }
+int main(int argc, char** argv) {
+  platform::sdl::LaunchOptions options;
+  const int status = platform::sdl::ParseLaunchOptions(argc, argv, &options);
+  if (status >= 0) return status;
+  platform::sdl::SetLaunchOptions(options);
+  const int code = WinMain();
+  // No display, or no window on it: the game never ran.
+  return platform::sdl::GameWindowFailed() ? 1 : code;
+}
