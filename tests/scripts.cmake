@@ -7,21 +7,33 @@
 add_executable(kestravo-frame-compare ${CMAKE_CURRENT_LIST_DIR}/scripts/tools/frame_compare.cpp)
 target_link_libraries(kestravo-frame-compare PRIVATE PNG::PNG)
 
-# kestravo_script_tests(PREFIX NAME RUNNER COMMAND...)
+# The native runner at a chosen level of the row kernels, or "not run".
+add_executable(kestravo-with-row-level ${CMAKE_CURRENT_LIST_DIR}/scripts/tools/with_row_level.cpp
+               ${CMAKE_SOURCE_DIR}/graphics/pixel_rows.cpp ${CMAKE_SOURCE_DIR}/graphics/pixel_rows_copy_x86.cpp
+               ${CMAKE_SOURCE_DIR}/graphics/pixel_rows_mix_x86.cpp)
+target_include_directories(kestravo-with-row-level PRIVATE ${CMAKE_SOURCE_DIR})
+
+# kestravo_script_tests(PREFIX NAME RUNNER COMMAND... [FRAMES_ONLY] [ROW_LEVEL LEVEL])
 #
 # Registers every script as the test NAME.SCRIPT, run by COMMAND: the path of a
 # kestravo-headless build, after the emulator or loader it needs, e.g.
 #   kestravo_script_tests(PREFIX script.aarch64
 #                         RUNNER qemu-aarch64 -L /usr/aarch64-linux-gnu ${path})
-# The same scripts, goldens and comparison serve every runner. Callable from
-# any directory once tests/ is added; the runs go to
+# The same scripts, goldens and comparison serve every runner. FRAMES_ONLY
+# takes only the scripts with golden frames; ROW_LEVEL runs a native runner
+# with the row kernels of that level (skipped where the processor lacks it).
+# Callable from any directory once tests/ is added; the runs go to
 # <build>/tests/script-runs/NAME/SCRIPT.
 function(kestravo_script_tests)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "PREFIX" "RUNNER")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "FRAMES_ONLY" "PREFIX;ROW_LEVEL" "RUNNER")
   if(NOT arg_PREFIX OR NOT arg_RUNNER)
     message(FATAL_ERROR "kestravo_script_tests needs PREFIX and RUNNER")
   endif()
   set(tests_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(launcher)
+  if(arg_ROW_LEVEL)
+    set(launcher $<TARGET_FILE:kestravo-with-row-level> ${arg_ROW_LEVEL})
+  endif()
   file(GLOB_RECURSE script_files CONFIGURE_DEPENDS ${tests_dir}/scripts/*.script)
   foreach(script IN LISTS script_files)
     get_filename_component(name ${script} NAME_WE)
@@ -30,14 +42,25 @@ function(kestravo_script_tests)
       message(WARNING "no golden trace for ${script}")
       continue()
     endif()
+    if(arg_FRAMES_ONLY AND NOT IS_DIRECTORY ${dir}/${name}.frames)
+      continue()
+    endif()
     add_test(NAME ${arg_PREFIX}.${name}
-      COMMAND ${tests_dir}/run_script.sh ${script} ${CMAKE_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/${name}
+      COMMAND ${launcher} ${tests_dir}/run_script.sh ${script}
+              ${CMAKE_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/${name}
               $<TARGET_FILE:kestravo-frame-compare> -- ${arg_RUNNER})
-    set_tests_properties(${arg_PREFIX}.${name} PROPERTIES LABELS script)
+    set_tests_properties(${arg_PREFIX}.${name} PROPERTIES LABELS script SKIP_RETURN_CODE 77)
   endforeach()
 endfunction()
 
 kestravo_script_tests(PREFIX script RUNNER $<TARGET_FILE:kestravo-headless>)
+
+# The golden frames at every level of the row kernels: each must give the
+# same pixels (the plain run above takes the best level the processor has).
+foreach(level plain sse2 avx2 avx512)
+  kestravo_script_tests(PREFIX script.rows-${level} RUNNER $<TARGET_FILE:kestravo-headless>
+                        FRAMES_ONLY ROW_LEVEL ${level})
+endforeach()
 
 # The same runner with the built-in PNG writer, where the build chose libpng:
 # its frames must show the same pixels as the goldens.
