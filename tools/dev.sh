@@ -3,9 +3,10 @@
 # Debian 12.
 #
 #   tools/dev.sh play    install what is missing, build, start the game
-#   tools/dev.sh test    install what is missing, build (the browser game too),
-#                        run every test, then the same tests built with the
-#                        sanitizers, then each fuzz target for
+#   tools/dev.sh test    install what is missing, build (the browser game and
+#                        the Windows programs too, tested in a browser and
+#                        under Wine), run every test, then the same tests
+#                        built with the sanitizers, then each fuzz target for
 #                        KESTRAVO_FUZZ_SECONDS (default 30)
 #   tools/dev.sh setup   only install what is missing
 #   tools/dev.sh build   only build (into build/)
@@ -13,6 +14,9 @@
 #   tools/dev.sh web     build the browser game into build-web/ (index.html,
 #                        kestravo.js, kestravo.wasm)
 #   tools/dev.sh serve   build it and serve build-web/ on 127.0.0.1
+#   tools/dev.sh windows cross-build the Windows programs into build-win/
+#                        (kestravo.exe, kestravo-headless.exe, the zip and
+#                        the installer)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KESTRAVO_BUILD_DIR:-$root/build}
@@ -29,6 +33,7 @@ packages=(
   time procps
   lintian icewm x11-utils
   emscripten node-acorn chromium
+  g++-mingw-w64-x86-64 wine wine64 nsis zip unzip
 )
 
 setup() {
@@ -64,6 +69,15 @@ install_packages() {
 build() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$build" -j "$jobs"
+}
+
+# The Windows programs, cross-built with mingw-w64, and their packages.
+windows_build=${KESTRAVO_WINDOWS_DIR:-$root/build-win}
+build_windows() {
+  cmake -S "$root" -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  cmake --build "$windows_build" -j "$jobs"
+  (cd "$windows_build" && cpack -G "ZIP;NSIS" >/dev/null)
 }
 
 run_tests() {
@@ -122,9 +136,12 @@ case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   play) setup; build; exec "$build/kestravo" ;;
-  test) setup; browser_test_setup; web; build -DKESTRAVO_WEB_BUILD="$web_build"; run_tests; sanitized_tests; fuzz_runs ;;
+  test) setup; browser_test_setup; web; build_windows
+    build -DKESTRAVO_WEB_BUILD="$web_build" -DKESTRAVO_WINDOWS_BUILD="$windows_build"
+    run_tests; sanitized_tests; fuzz_runs ;;
   bench) setup; shift; bench "$@" ;;
   web) setup; web ;;
   serve) setup; web; serve ;;
-  *) sed -n '2,15p' "$0"; exit 2 ;;
+  windows) setup; build_windows ;;
+  *) sed -n '2,18p' "$0"; exit 2 ;;
 esac
