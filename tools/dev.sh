@@ -12,6 +12,9 @@
 #   tools/dev.sh web     build the browser game into build-web/ (index.html,
 #                        kestravo.js, kestravo.wasm)
 #   tools/dev.sh serve   build it and serve build-web/ on 127.0.0.1
+#   tools/dev.sh windows cross-build the Windows programs into build-win/
+#                        (kestravo.exe, kestravo-headless.exe, the zip and
+#                        the installer)
 #
 # KESTRAVO_JOBS caps the parallel jobs of builds and test runs (default: the
 # processors this process may use, fewer where memory is short).
@@ -26,11 +29,13 @@ packages=(
   fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
+  xfonts-base xfonts-intl-japanese
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
   qemu-user g++-aarch64-linux-gnu
   lintian icewm x11-utils
   emscripten node-acorn chromium
+  g++-mingw-w64-x86-64 wine wine64 nsis zip unzip
 )
 
 setup() {
@@ -79,20 +84,29 @@ build() {
   cmake --build "$build" -j "$(jobs_for 800)"
 }
 
+# The Windows programs, cross-built with mingw-w64, and their packages.
+windows_build=${KESTRAVO_WINDOWS_DIR:-$root/build-win}
+build_windows() {
+  cmake -S "$root" -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  cmake --build "$windows_build" -j "$(jobs_for 800)"
+  (cd "$windows_build" && cpack -G "ZIP;NSIS" >/dev/null)
+}
+
 # --- The stages of `tools/dev.sh test` ---------------------------------------
 # Each stage is a function test_NAME; test_stages lists them in order. A new
 # stage (another platform's build and its tests) is one more function and one
 # more name in the list. Every test runs once where it can fail: the plain
 # build runs them all; the sanitized build what the sanitizers look into.
 
-test_stages=(plain aarch64 web sanitized fuzz)
+test_stages=(plain aarch64 web windows sanitized fuzz)
 
 # The plain build (gcc) and every test of it: unit tests, scripted runs with
 # their golden traces, the end-to-end tests of the real game under Xvfb, the
 # valgrind runs.
 test_plain() {
   build
-  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)" -LE 'aarch64|web'
+  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)" -LE 'aarch64|web|windows'
 }
 
 # The unit tests, the scripted headless runs and one replay of every fuzz
@@ -147,6 +161,16 @@ test_web() {
   web
   build -DKESTRAVO_WEB_BUILD="$web_build"
   ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)" -L web
+}
+
+# The Windows programs (mingw-w64, build-win/) under Wine, their tests
+# registered in the plain build once it knows where they are: the scripted
+# runs with kestravo-headless.exe, the Windows pieces' unit tests, the real
+# game and its installer in a private X server (label windows).
+test_windows() {
+  build_windows
+  build -DKESTRAVO_WINDOWS_BUILD="$windows_build"
+  ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)" -L windows
 }
 
 # Runs the named stages (default: all), each timed; stops at the first that
@@ -216,5 +240,6 @@ case "${1:-}" in
   bench) setup; shift; bench "$@" ;;
   web) setup; web ;;
   serve) setup; web; serve ;;
-  *) sed -n '2,17p' "$0"; exit 2 ;;
+  windows) setup; build_windows ;;
+  *) sed -n '2,20p' "$0"; exit 2 ;;
 esac

@@ -1,8 +1,5 @@
 #include "platform/headless/output_failure.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,24 +14,6 @@ void OutputFailed(const char* what, const std::string& path) {
   // Whatever was written so far stays as it is; nothing else is finished.
   std::fflush(stderr);
   std::_Exit(2);
-}
-
-bool PrepareFrameDir(const std::string& dir) {
-  // Each missing component in turn, as mkdir -p does.
-  for (std::size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
-    const std::string part = dir.substr(0, slash);
-    if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) break;
-  }
-  struct stat info {};
-  if (::stat(dir.c_str(), &info) != 0) return false;
-  if (!S_ISDIR(info.st_mode)) {
-    errno = ENOTDIR;
-    return false;
-  }
-  if (::access(dir.c_str(), W_OK | X_OK) != 0) return false;
-  errno = 0;
-  return true;
 }
 
 }  // namespace headless

@@ -54,7 +54,7 @@ screenshot() {
 # Waits for the game's window to be W x H at a place other than the corner,
 # which is where it was centred on the screen.
 wait_for_window_size() {
-  local want=$1 deadline=$((SECONDS + 10)) WIDTH= HEIGHT= X= Y= geometry
+  local want=$1 deadline=$((SECONDS + E2E_WAIT)) WIDTH= HEIGHT= X= Y= geometry
   while :; do
     if current_window && geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null); then
       eval "$geometry"
@@ -83,7 +83,7 @@ check_choice() {
 
 quit_with_escape() {
   tap_key Escape
-  wait_for_exit 10
+  wait_for_exit
   [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
 }
 
@@ -138,8 +138,8 @@ case "$HOW" in
       "$GAME" >"$run/game.log" 2>&1) &
     GAME_PID=$!
     start_watchdog "$GAME_PID" "$XVFB_PID"
-    wait_for_window 20
-    wait_for_screen "logo" 30 "$REFS/logo.png"
+    wait_for_window
+    wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
     quit_with_escape
     [ "$(cat "$run/game.log")" = "kestravo: no sound device; playing without sound" ] ||
       fail "a start without sound printed: $(cat "$run/game.log")"
@@ -153,34 +153,34 @@ case "$HOW" in
     # 1024 x 768: 80 % of it holds the picture twice over, in a 640 x 480
     # window centred on the screen, away from the corner.
     start_game_with "$run" --window
-    wait_for_window 20
+    wait_for_window
     wait_for_window_size 640x480
     SHOT_OF=window
-    wait_for_screen "logo in the window" 30 "$REFS/logo.png"
+    wait_for_screen "logo in the window" "$E2E_WAIT" "$REFS/logo.png"
     # Dragged elsewhere on the desktop, the window goes on showing the game.
     current_window && xdotool windowmove "$GAME_WINDOW" 100 80
     say "the window moved to (100, 80)"
-    wait_for_screen "title in the moved window" 30 "$REFS/title-dim.png" "$REFS/title-lit.png"
+    wait_for_screen "title in the moved window" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
     # Made larger by the player: the picture stays a whole multiple, centred
     # (1000 x 700 still holds it twice over, with black around it).
     current_window && xdotool windowmove "$GAME_WINDOW" 10 10 windowsize "$GAME_WINDOW" 1000 700
     wait_for_window_size 1000x700
-    wait_for_screen "title in the larger window" 10 "$REFS/title-dim.png" "$REFS/title-lit.png"
+    wait_for_screen "title in the larger window" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
     alt_enter
     SHOT_OF=screen
     check_window_covers_screen
-    wait_for_screen "title full screen" 10 "$REFS/title-dim.png" "$REFS/title-lit.png"
+    wait_for_screen "title full screen" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
     check_choice fullscreen
     alt_enter
     wait_for_window_size 640x480
     SHOT_OF=window
-    wait_for_screen "title in the window again" 10 "$REFS/title-dim.png" "$REFS/title-lit.png"
+    wait_for_screen "title in the window again" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
     check_choice window
     # The window's close button: saved and ended as Escape does.
     rm -f "$run/Set.giw"
     if [ -n "$WM_DELETE" ]; then
       current_window && "$WM_DELETE" "$GAME_WINDOW"
-      wait_for_exit 10
+      wait_for_exit
       [ "$GAME_STATUS" = 0 ] || fail "closed, the game ended with status $GAME_STATUS"
     else
       quit_with_escape
@@ -189,17 +189,17 @@ case "$HOW" in
 
     say "started again without options: the window remembered"
     start_game_with "$run" --scale 1
-    wait_for_window 20
+    wait_for_window
     wait_for_window_size 320x240
-    wait_for_screen "logo in the small window" 30 "$REFS/logo.png"
+    wait_for_screen "logo in the small window" "$E2E_WAIT" "$REFS/logo.png"
     quit_with_escape
     start_game_with "$run"
-    wait_for_window 20
+    wait_for_window
     wait_for_window_size 640x480
     quit_with_escape
     say "--fullscreen wins over the remembered window"
     start_game_with "$run" --fullscreen
-    wait_for_window 20
+    wait_for_window
     SHOT_OF=screen
     check_window_covers_screen
     quit_with_escape
@@ -211,13 +211,13 @@ case "$HOW" in
     title_references "$REFS"
     start_xvfb
     start_game_with "$run" --fullscreen
-    wait_for_window 20
-    wait_for_screen "logo" 30 "$REFS/logo.png"
+    wait_for_window
+    wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
     # As a window manager that places windows might: the game's window moved
     # away from the corner of the screen. The picture must go on.
     current_window && xdotool windowmove "$GAME_WINDOW" 40 30
     say "the window moved to (40, 30)"
-    wait_for_screen "title after the move" 30 "$REFS/title-dim.png" "$REFS/title-lit.png"
+    wait_for_screen "title after the move" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
     check_window_covers_screen
     quit_with_escape
     ;;
@@ -226,14 +226,14 @@ case "$HOW" in
     title_references "$REFS"
     start_xvfb
     start_game_with "$run" --fullscreen
-    wait_for_window 20
-    wait_for_screen "logo" 30 "$REFS/logo.png"
+    wait_for_window
+    wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
     # A window manager that frames the windows it finds: it must not leave
     # a title bar over the game or push the picture down.
     HOME="$E2E_WORK/home" icewm >"$E2E_WORK/icewm.log" 2>&1 &
     WM_PID=$!
     trap '[ -n "${WM_PID:-}" ] && kill -TERM "$WM_PID" 2>/dev/null; cleanup' EXIT
-    deadline=$((SECONDS + 20))
+    deadline=$((SECONDS + E2E_WAIT))
     until current_window && xprop -id "$GAME_WINDOW" WM_STATE 2>/dev/null | grep -q 'window state'; do
       [ $SECONDS -lt $deadline ] || fail "the window manager did not take the game's window"
       kill -0 "$WM_PID" 2>/dev/null || fail "the window manager ended (see $E2E_WORK/icewm.log)"
@@ -241,14 +241,14 @@ case "$HOW" in
     done
     say "IceWM manages the game's window"
     check_window_covers_screen
-    wait_for_screen "title under the window manager" 30 "$REFS/title-dim.png" "$REFS/title-lit.png"
+    wait_for_screen "title under the window manager" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
     check_window_covers_screen
     # Under a window manager Alt+F4 closes the window, and so quits, saving.
     rm -f "$run/Set.giw"
     current_window && xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
     xdotool key alt+F4
     say "Alt+F4"
-    wait_for_exit 10
+    wait_for_exit
     [ "$GAME_STATUS" = 0 ] || fail "after Alt+F4 the game ended with status $GAME_STATUS"
     check_saved "$run" 64000000
     ;;
