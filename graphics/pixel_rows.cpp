@@ -15,18 +15,41 @@ void KeyedRowPlain(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16
   }
 }
 
+void SpanBlitPlain(const SpanBlit& blit) {
+  const long from = blit.sx, to = blit.sx + blit.width;
+  for (long row = 0; row < blit.rows; ++row) {
+    const std::size_t y = static_cast<std::size_t>(blit.sy + row);
+    const KeySpan* span = blit.spans->spans.data() + blit.spans->rows[y];
+    const KeySpan* end = blit.spans->spans.data() + blit.spans->rows[y + 1];
+    const std::uint16_t* s = blit.source + row * blit.sourcePitch;
+    std::uint16_t* d = blit.dest + row * blit.destPitch;
+    for (; span != end; ++span) {
+      long a = span->start, b = a + span->length;
+      if (b <= from) continue;
+      if (a >= to) break;
+      a = std::max(a, from) - from;
+      b = std::min(b, to) - from;
+      if (span->mixed) {
+        KeyedRowPlain(s + a, d + a, b - a, blit.key);
+      } else {
+        std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a) * sizeof *d);
+      }
+    }
+  }
+}
+
 void HalfRowPlain(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask) {
   for (long i = 0; i < n; ++i) {
     if (s[i] != 0) d[i] = static_cast<std::uint16_t>(((s[i] >> 1) & mask) + ((d[i] >> 1) & mask));
   }
 }
 
-constexpr PixelRowKernels kPlain{KeyedRowPlain, HalfRowPlain, nullptr, nullptr};
+constexpr PixelRowKernels kPlain{KeyedRowPlain, SpanBlitPlain, HalfRowPlain, nullptr, nullptr};
 
 #if KESTRAVO_X86_ROWS
-constexpr PixelRowKernels kSse2{KeyedRowSse2, HalfRowSse2, nullptr, nullptr};
-constexpr PixelRowKernels kAvx2{KeyedRowAvx2, HalfRowAvx2, AlphaRowAvx2, BrightRowAvx2};
-constexpr PixelRowKernels kAvx512{KeyedRowAvx2, HalfRowAvx2, AlphaRowAvx512, BrightRowAvx512};
+constexpr PixelRowKernels kSse2{KeyedRowSse2, SpanBlitSse2, HalfRowSse2, nullptr, nullptr};
+constexpr PixelRowKernels kAvx2{KeyedRowAvx2, SpanBlitAvx2, HalfRowAvx2, AlphaRowAvx2, BrightRowAvx2};
+constexpr PixelRowKernels kAvx512{KeyedRowAvx2, SpanBlitAvx2, HalfRowAvx2, AlphaRowAvx512, BrightRowAvx512};
 #endif
 
 const PixelRowKernels& KernelsOf(PixelRowLevel level) {

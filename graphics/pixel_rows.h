@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "graphics/key_spans.h"
 #include "graphics/pixel_fields.h"
 
 // Conversion of a double to int by truncation toward zero; a value out of
@@ -76,8 +77,23 @@ using AlphaRowFn = void (*)(const std::uint16_t* s, std::uint16_t* d, long n, co
 // Each field: trunc(sF x factor), wherever s[i] is not 0.
 using BrightRowFn = void (*)(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale);
 
+// The colour-keyed blit of a picture by its spans: columns sx to sx + width
+// of rows sy to sy + rows of the source, onto dest (the pixel that source
+// column sx of row sy goes to); pitches in pixels.
+struct SpanBlit {
+  const KeySpans* spans;
+  const std::uint16_t* source;
+  long sourcePitch;
+  std::uint16_t* dest;
+  long destPitch;
+  long sx, sy, width, rows;
+  std::uint16_t key;
+};
+using SpanBlitFn = void (*)(const SpanBlit& blit);
+
 struct PixelRowKernels {
   KeyedRowFn keyed;
+  SpanBlitFn spans;
   HalfRowFn half;
   AlphaRowFn alpha;    // null: no vector version, the caller's tables do it
   BrightRowFn bright;  // null likewise

@@ -10,6 +10,9 @@
 void KeyedRowSse2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t key);
 void HalfRowSse2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask);
 
+void SpanBlitSse2(const SpanBlit& blit);
+void SpanBlitAvx2(const SpanBlit& blit);
+
 void KeyedRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t key);
 void HalfRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask);
 void AlphaRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix);
