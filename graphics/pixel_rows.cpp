@@ -47,8 +47,8 @@ void HalfRowPlain(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_
 constexpr PixelRowKernels kPlain{KeyedRowPlain, SpanBlitPlain, HalfRowPlain, nullptr, nullptr};
 
 #if KESTRAVO_X86_ROWS
-constexpr PixelRowKernels kSse2{KeyedRowSse2, SpanBlitSse2, HalfRowSse2, nullptr, nullptr};
-constexpr PixelRowKernels kAvx2{KeyedRowAvx2, SpanBlitAvx2, HalfRowAvx2, AlphaRowAvx2, BrightRowAvx2};
+constexpr PixelRowKernels kSse2{KeyedRowSse2, SpanBlitSse2, HalfRowSse2, AlphaRowSse2, BrightRowSse2};
+constexpr PixelRowKernels kAvx2{KeyedRowAvx2, SpanBlitAvx2, HalfRowAvx2, AlphaRowMaddAvx2, BrightRowMaddAvx2};
 constexpr PixelRowKernels kAvx512{KeyedRowAvx2, SpanBlitAvx2, HalfRowAvx2, AlphaRowAvx512, BrightRowAvx512};
 #endif
 
@@ -124,6 +124,27 @@ void BuildMixTables(double dw, double sw, MixTables* t) {
   }
 }
 
+// The fewest 14-bit limbs that hold both weights times 2^(14 x limbs) as
+// integers; none when a weight is not 0 or a float from 2^-23 to 1.
+void SplitWeights(double dw, double sw, MaddWeights* out) {
+  out->limbs = 0;
+  if (!TableWeight(dw) || !TableWeight(sw)) return;
+  for (int limbs = 1; limbs <= 4; ++limbs) {
+    const double scale = std::ldexp(1.0, 14 * limbs);
+    const double a = dw * scale, b = sw * scale;  // exact: a power of two
+    if (a != std::floor(a) || b != std::floor(b)) continue;
+    const auto wa = static_cast<std::int64_t>(a), wb = static_cast<std::int64_t>(b);
+    for (int k = 0; k < limbs; ++k) {
+      // The top limb keeps what is left: 2^14 at most, for a weight of 1.
+      const std::int64_t mask = k == limbs - 1 ? -1 : 0x3FFF;
+      out->pair[k][0] = static_cast<std::int16_t>((wa >> (14 * k)) & mask);
+      out->pair[k][1] = static_cast<std::int16_t>((wb >> (14 * k)) & mask);
+    }
+    out->limbs = limbs;
+    return;
+  }
+}
+
 }  // namespace
 
 void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double sourceWeight, bool withTables,
@@ -131,6 +152,8 @@ void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double source
   mix->fields = fields;
   mix->destWeight = destWeight;
   mix->sourceWeight = sourceWeight;
+  mix->madd.limbs = 0;
+  if (fields.Small()) SplitWeights(destWeight, sourceWeight, &mix->madd);
   mix->tables = withTables && fields.Small() && TableWeight(destWeight) && TableWeight(sourceWeight);
   if (!mix->tables) return;
   // One table serves every field: the ranks hold among all 64 values.
@@ -140,6 +163,8 @@ void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double source
 void PrepareBrightScale(const FieldLayout& fields, double factor, bool withTables, BrightScale* scale) {
   scale->fields = fields;
   scale->factor = factor;
+  scale->madd.limbs = 0;
+  if (fields.Small()) SplitWeights(0.0, factor, &scale->madd);
   scale->tables = withTables && fields.Small();
   if (!scale->tables) return;
   for (int v = 0; v < 64; ++v) {

@@ -38,6 +38,16 @@ struct MixTables {
   alignas(64) std::uint16_t sourceTerm[64];
 };
 
+// Two weights as integers over a common power of two, for the multiply-add
+// of 16-bit pairs: weight x 2^(14 x limbs) split into 14-bit limbs, least
+// first, (destination, source) in each. With both weights 0 or floats from
+// 2^-23 to 1, four limbs hold them exactly; the truncated mix of values
+// up to 63 is then integer arithmetic (see pixel_rows_madd_x86.cpp).
+struct MaddWeights {
+  int limbs = 0;  // 0: the weights do not fit
+  alignas(16) std::int16_t pair[4][2];
+};
+
 // Everything a row of DrawObjectAlpha needs, worked out once per draw.
 struct AlphaMix {
   FieldLayout fields;
@@ -48,6 +58,7 @@ struct AlphaMix {
   // of the mix is exact in double precision and no result is negative.
   bool tables = false;
   MixTables table;
+  MaddWeights madd;  // the weights as limbs, when the fields are small
 };
 
 // withTables: build the tables where they hold (worth it for large draws).
@@ -64,6 +75,7 @@ struct BrightScale {
   bool tables = false;
   alignas(16) std::uint8_t scaled[64];
   alignas(64) std::uint16_t words[64];
+  MaddWeights madd;  // (0, factor) as limbs, when the fields are small
 };
 
 void PrepareBrightScale(const FieldLayout& fields, double factor, bool withTables, BrightScale* scale);

@@ -133,6 +133,8 @@ std::vector<float> Alphas() {
                          1.0f / 3,
                          0x1p-23f,
                          0x1p-24f,
+                         0x1.fffffep-20f,  // as many bits as a weight can have below 1
+                         0x1.000002p-10f,
                          1e-30f,
                          1.0f - 0x1p-24f,
                          -0.25f,
