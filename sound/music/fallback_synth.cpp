@@ -13,7 +13,10 @@ constexpr int kFamilies = 16;
 constexpr int kBands = 11;  // one waveform per octave of notes, so high notes lose the harmonics that would alias
 constexpr int kMaxHarmonics = 32;
 constexpr float kSilent = 1.0e-4f;
-constexpr float kMasterGain = 0.32f;
+constexpr float kMasterGain = 0.66f;
+constexpr float kSecondRank = 0.4f;   // the second rank's level against the first
+constexpr double kTremoloHz = 6.2;
+constexpr float kSplash = 1.5f;       // a cymbal's splash on top of its ring, at the strike
 constexpr double kPi = 3.14159265358979323846;
 
 // One General MIDI instrument family (programs 8k .. 8k+7): the harmonics
@@ -25,6 +28,12 @@ struct Family {
   float sustain;              // 0 for sounds that die away while held
   float release;              // seconds to fall 60 dB after the note-off
   float level;
+  // A second rank of pipes or reeds tuned this many cents sharp of the
+  // first, beating against it as an organ's or an accordion's ranks do
+  // (0: one rank).
+  float chorus = 0.0f;
+  // Depth of the tremulant, a slow swell of the level (0: none).
+  float tremolo = 0.0f;
 };
 
 double Saw(int h) { return 1.0 / h; }
@@ -44,14 +53,20 @@ const Family kFamilyTable[kFamilies] = {
          default: return 0.0;
        }
      },
-     0.008f, 0.1f, 1.0f, 0.12f, 0.55f},  // organ
+     0.008f, 0.1f, 1.0f, 0.12f, 0.55f, 9.0f, 0.10f},  // organ
     {[](int h) { return 1.0 / std::pow(h, 1.3); }, 0.002f, 2.2f, 0.0f, 0.35f, 0.8f},                // guitar
     {[](int h) { return h <= 8 ? 1.0 / (double(h) * h) : 0.0; }, 0.004f, 1.5f, 0.35f, 0.15f, 0.9f},  // bass
     {Saw, 0.12f, 0.6f, 0.85f, 0.6f, 0.55f},                                                           // strings
     {[](int h) { return 1.0 / std::pow(h, 1.2); }, 0.15f, 0.6f, 0.85f, 0.8f, 0.55f},                 // ensemble
-    {[](int h) { return h <= 20 ? 1.0 / std::pow(h, 0.9) : 0.0; }, 0.04f, 0.4f, 0.75f, 0.25f, 0.5f},  // brass
+    // Brass as an organ's trumpet pipes speak it: bright in the low
+    // harmonics, falling away above the eighth instead of buzzing on.
+    {[](int h) { return h <= 4 ? 1.0 / std::sqrt(double(h)) : h <= 14 ? 8.0 / (double(h) * h) : 0.0; },
+     0.03f, 0.4f, 0.8f, 0.2f, 0.5f, 4.0f, 0.06f},  // brass
     {[](int h) { return (h & 1) ? 1.0 / h : 0.3 / h; }, 0.03f, 0.4f, 0.8f, 0.15f, 0.55f},            // reed
-    {[](int h) { return h == 1 ? 1.0 : h == 2 ? 0.15 : h == 3 ? 0.05 : 0.0; }, 0.05f, 0.4f, 0.85f, 0.2f, 0.7f},  // pipe
+    // Flue pipes: a round fundamental with a little octave and twelfth, two
+    // ranks a few cents apart under the tremulant, as a band organ's flutes.
+    {[](int h) { return h == 1 ? 1.0 : h == 2 ? 0.28 : h == 3 ? 0.12 : h == 4 ? 0.05 : 0.0; }, 0.03f, 0.4f, 0.9f, 0.12f, 0.7f,
+     5.0f, 0.14f},  // pipe
     {Square, 0.005f, 0.4f, 0.8f, 0.15f, 0.45f},                                                       // synth lead
     {[](int h) { return 1.0 / std::pow(h, 1.4); }, 0.35f, 1.0f, 0.8f, 1.2f, 0.5f},                   // synth pad
     {[](int h) { return (h & 1) ? ((h & 2) ? -1.0 : 1.0) / (double(h) * h) : 0.0; }, 0.1f, 1.0f, 0.6f, 1.0f, 0.6f},  // synth effects
@@ -70,18 +85,26 @@ struct Drum {
   float decay;      // seconds to fall 60 dB
   bool bright;      // noise through a high-pass filter
   float level;
+  // The bright drums' noise is also rounded off at the top (two one-pole
+  // low-pass stages with this coefficient; 1 leaves it whole), so it hisses
+  // no higher than a real cymbal or hat rings.
+  float lowPass = 1.0f;
+  // Cymbals: a share of metallic clang (square waves at unrelated pitches)
+  // in the noise, and a splash that dies away faster than the ring.
+  float metal = 0.0f;
+  float splash = 0.0f;  // seconds for the splash to fall 60 dB (0: none)
 };
 
 const Drum kKick = {150, 45, 0.06f, 1.0f, 0.45f, false, 1.0f};
 const Drum kSideStick = {800, 800, 0, 0.5f, 0.05f, true, 0.6f};
-const Drum kSnare = {190, 160, 0.05f, 0.35f, 0.22f, false, 0.8f};
-const Drum kClap = {0, 0, 0, 0.0f, 0.14f, true, 0.7f};
-const Drum kClosedHat = {0, 0, 0, 0.0f, 0.06f, true, 0.45f};
-const Drum kOpenHat = {0, 0, 0, 0.0f, 0.4f, true, 0.45f};
-const Drum kCrash = {0, 0, 0, 0.0f, 1.4f, true, 0.5f};
-const Drum kRide = {3000, 3000, 0, 0.15f, 0.9f, true, 0.4f};
-const Drum kBell = {2200, 2200, 0, 0.6f, 0.7f, true, 0.45f};
-const Drum kTambourine = {0, 0, 0, 0.0f, 0.16f, true, 0.45f};
+const Drum kSnare = {190, 160, 0.05f, 0.35f, 0.22f, false, 0.8f, 0.6f};
+const Drum kClap = {0, 0, 0, 0.0f, 0.14f, true, 0.7f, 0.8f};
+const Drum kClosedHat = {0, 0, 0, 0.0f, 0.06f, true, 0.5f, 0.7f, 0.3f};
+const Drum kOpenHat = {0, 0, 0, 0.0f, 0.4f, true, 0.45f, 0.65f, 0.3f};
+const Drum kCrash = {0, 0, 0, 0.0f, 1.3f, true, 2.4f, 0.45f, 0.35f, 0.15f};
+const Drum kRide = {3000, 3000, 0, 0.15f, 0.9f, true, 0.35f, 0.7f, 0.4f};
+const Drum kBell = {2200, 2200, 0, 0.6f, 0.7f, true, 0.45f, 0.75f};
+const Drum kTambourine = {0, 0, 0, 0.0f, 0.16f, true, 0.45f, 0.85f};
 const Drum kCowbell = {560, 560, 0, 0.9f, 0.22f, false, 0.5f};
 const Drum kShortTone = {0, 0, 0, 0.7f, 0.12f, false, 0.5f};
 
@@ -147,8 +170,13 @@ struct Tables {
   float panLeft[128];
   float panRight[128];
   std::uint32_t noteStep[128];
+  std::uint32_t metalStep[6];
+  std::uint32_t tremoloStep;
 
   Tables() {
+    const double clang[6] = {205.3, 304.4, 369.6, 522.7, 540.0, 800.0};
+    for (int k = 0; k < 6; ++k) metalStep[k] = StepFor(clang[k] * 2.0);
+    tremoloStep = StepFor(kTremoloHz);
     for (int i = 0; i <= kTableSize; ++i) sine[i] = float(std::sin(2.0 * kPi * i / kTableSize));
     for (int p = 0; p < 128; ++p) {
       double angle = (p == 127 ? 1.0 : p / 126.0) * kPi / 2;
@@ -334,6 +362,13 @@ void FallbackSynth::StartMelodic(Voice& v, int channel, int note) {
   v.table = t.wave[family][std::min(note / 12, kBands - 1)];
   v.step = t.noteStep[note];
   v.bentStep = Bent(v.step, channels_[channel].bend);
+  if (f.chorus > 0) {
+    v.rank2 = kSecondRank;
+    v.step2 = StepFor(NoteHz(note + f.chorus / 100.0));
+    v.bentStep2 = Bent(v.step2, channels_[channel].bend);
+    v.phase2 = 0x40000000u;  // a quarter turn apart, so the ranks do not start at their loudest
+  }
+  v.tremolo = f.tremolo;
   v.gain *= f.level;
   v.stage = Stage::Attack;
   v.level = 0.0f;
@@ -364,6 +399,10 @@ void FallbackSynth::StartDrum(Voice& v, int note) {
   v.noise = 0x9E3779B9u ^ std::uint32_t(note * 2654435761u);
   v.gain *= d.level;
   v.highPass = d.bright ? 0.0f : -1.0f;
+  v.lowPassCoef = d.lowPass;
+  v.metal = d.metal;
+  v.splash = d.splash > 0 ? kSplash : 0.0f;
+  v.splashFactor = FallFactor(d.splash);
   v.stage = Stage::Decay;
   v.level = 1.0f;
   v.decayFactor = FallFactor(decay);
@@ -389,8 +428,10 @@ void FallbackSynth::Release(Voice& v) {
 
 void FallbackSynth::UpdateBend(int channel) {
   for (Voice& v : voices_)
-    if (v.stage != Stage::Off && v.channel == channel && !v.drum)
+    if (v.stage != Stage::Off && v.channel == channel && !v.drum) {
       v.bentStep = Bent(v.step, channels_[channel].bend);
+      v.bentStep2 = Bent(v.step2, channels_[channel].bend);
+    }
 }
 
 float FallbackSynth::VoiceSample(Voice& v) {
@@ -410,12 +451,27 @@ float FallbackSynth::VoiceSample(Voice& v) {
       v.noise ^= v.noise >> 17;
       v.noise ^= v.noise << 5;
       noise = float(std::int32_t(v.noise)) * (1.0f / 2147483648.0f);
+      if (v.metal > 0) {  // six square waves at unrelated pitches: the clang of a cymbal
+        float clang = 0.0f;
+        for (int k = 0; k < 6; ++k) {
+          v.metalPhase[k] += t.metalStep[k];
+          clang += (v.metalPhase[k] & 0x80000000u) ? 1.0f : -1.0f;
+        }
+        noise = noise * (1.0f - v.metal) + clang * (v.metal / 6.0f);
+      }
       if (v.highPass > -1.0f) {  // a one-pole low-pass taken away leaves the hiss
         v.highPass += 0.45f * (noise - v.highPass);
         noise -= v.highPass;
       }
+      if (v.lowPassCoef < 1.0f) {  // and the top of the hiss rounded off
+        v.lowPass1 += v.lowPassCoef * (noise - v.lowPass1);
+        v.lowPass2 += v.lowPassCoef * (v.lowPass1 - v.lowPass2);
+        noise = v.lowPass2;
+      }
     }
     out = tone * v.toneMix + noise * (1.0f - v.toneMix);
+    out *= 1.0f + v.splash;
+    v.splash *= v.splashFactor;
     v.level *= v.decayFactor;
     if (v.level < kSilent) v.stage = Stage::Off;
     return out * v.level * v.gain;
@@ -423,6 +479,14 @@ float FallbackSynth::VoiceSample(Voice& v) {
 
   out = Lookup(v.table, v.phase);
   v.phase += v.bentStep;
+  if (v.rank2 > 0) {
+    out = (out + v.rank2 * Lookup(v.table, v.phase2)) * (1.0f / (1.0f + kSecondRank));
+    v.phase2 += v.bentStep2;
+  }
+  if (v.tremolo > 0) {
+    out *= 1.0f - v.tremolo * (0.5f + 0.5f * Lookup(SharedTables().sine, v.tremoloPhase));
+    v.tremoloPhase += SharedTables().tremoloStep;
+  }
   switch (v.stage) {
     case Stage::Attack:
       v.level += v.attackStep;

@@ -57,6 +57,14 @@ class FallbackSynth {
     std::uint32_t phase = 0;
     std::uint32_t step = 0;        // phase step at the bend wheel's centre
     std::uint32_t bentStep = 0;
+    // The second rank, a few cents sharp (rank 0: none).
+    std::uint32_t phase2 = 0;
+    std::uint32_t step2 = 0;
+    std::uint32_t bentStep2 = 0;
+    float rank2 = 0.0f;
+    // The tremulant: a swell of the level at a few hertz.
+    std::uint32_t tremoloPhase = 0;
+    float tremolo = 0.0f;
     float gain = 0.0f;             // velocity
     // Envelope.
     float level = 0.0f;
@@ -72,6 +80,12 @@ class FallbackSynth {
     float tonePhase = 0.0f;
     std::uint32_t noise = 1;       // noise generator state
     float highPass = 0.0f;         // filter memory for the brighter drums
+    float lowPass1 = 0.0f, lowPass2 = 0.0f;  // filter memory of the rounding-off
+    float lowPassCoef = 1.0f;
+    float metal = 0.0f;            // share of the metallic clang
+    std::uint32_t metalPhase[6] = {};
+    float splash = 0.0f;           // the cymbal's splash level, falling
+    float splashFactor = 0.0f;
   };
 
   void NoteOn(int channel, int note, int velocity);

@@ -220,44 +220,83 @@ TEST(PictureLayout, CrossHairAndHoleAreCentredOnTheirMiddlePixel) {
 
 TEST(PictureLayout, ShotIconsFitTheirFifteenPixelSpacing) { EXPECT_LE(Load("Brid").width, 14); }
 
-TEST(PictureLayout, TheFrameIsOpenInside) {
+TEST(PictureLayout, TheFrameNeverCoversWhatThePlayerAimsAt) {
+  // The frame is drawn at (5, 5) over everything. Its night (stars, the
+  // string of bulbs) may fill the margins, the gaps between the target
+  // columns and the band under the row, but never a target, the line the
+  // cross-hair and the holes lie on, a points digit of the tally, or the
+  // booth and panels below y = 80.
   Picture frame = Load("Frame");
   ASSERT_EQ(frame.width, 310);
   ASSERT_EQ(frame.height, 230);
-  // At (5, 5): the border lies around the screen's edge; the play area from
-  // just below the awning to the bottom strip shows through (the corner
-  // rosettes reach in a little).
-  auto nearCorner = [&](int x, int y) {
-    return (x < 12 || x >= frame.width - 12) && (y < 20 || y >= frame.height - 12);
+  auto inTargetColumn = [](int x) {
+    for (int k = 0; k < 5; ++k)
+      if (x >= 27 + 55 * k && x < 73 + 55 * k) return true;
+    return false;
   };
-  for (int y = 20; y < 225; ++y)
-    for (int x = 6; x < 304; ++x)
-      if (!nearCorner(x, y)) {
-        ASSERT_TRUE(Clear(frame, x, y)) << x << "," << y;
-      }
+  auto inPointsDigit = [](int x, int y) {
+    for (int i = 0; i < 5; ++i)
+      if (x >= 260 - 55 * i && x < 280 - 55 * i && y >= 75 && y < 89) return true;
+    return false;
+  };
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) {
+      if (Clear(frame, x, y)) continue;
+      const int sx = x + 5, sy = y + 5;
+      const bool corner = (x < 12 || x >= frame.width - 12) && y >= frame.height - 12;
+      const bool border = sx < 7 || sx >= 313 || sy >= 230 || corner;
+      SCOPED_TRACE(std::to_string(sx) + "," + std::to_string(sy));
+      // The targets' faces, from the awning's edge down to the row's bottom.
+      ASSERT_FALSE(inTargetColumn(sx) && sy >= 25 && sy < 71);
+      // The cross-hair's centre and every hole: x from 7 to 312 on y = 48,
+      // with the cross-hair's 15-pixel height around it.
+      ASSERT_FALSE(sx >= 7 && sx < 313 && sy >= 41 && sy < 56);
+      ASSERT_FALSE(inPointsDigit(sx, sy));
+      ASSERT_FALSE(sy >= 80 && !border);
+    }
+  // A border all round: the posts and the top and bottom strips.
   for (int y = 0; y < frame.height; ++y) {
     EXPECT_FALSE(Clear(frame, 0, y));
     EXPECT_FALSE(Clear(frame, frame.width - 1, y));
   }
-  // The awning ends above the targets' top edge (y = 25 on screen).
-  for (int x = 0; x < frame.width; ++x) EXPECT_TRUE(x < 7 || x >= 303 || Clear(frame, x, 25 - 5));
+  for (int x = 0; x < frame.width; ++x) {
+    EXPECT_FALSE(Clear(frame, x, 0));
+    EXPECT_FALSE(Clear(frame, x, frame.height - 1));
+  }
 }
 
-TEST(PictureLayout, TheGunFramesShareOneSizeAndStartOutOfSight) {
+TEST(PictureLayout, TheGunPicturesFillTheScreenBelowTheTargets) {
   for (const std::string& name : PictureNames()) {
     if (name.rfind("GunSet", 0) != 0 && name.rfind("Kestravo", 0) != 0) continue;
     SCOPED_TRACE(name);
     Picture p = Load(name);
-    EXPECT_EQ(p.width, 200);   // left of the panels at x = 200
-    EXPECT_EQ(p.height, 160);  // from y = 80 to the bottom of the screen
-    int painted = 0;
-    for (std::uint32_t px : p.pixels) painted += px == kKey ? 0 : 1;
-    if (name == "GunSet000") {
-      EXPECT_EQ(painted, 0);
-    } else if (name != "GunSet001") {
-      EXPECT_GT(painted, 0);
-    }
+    EXPECT_EQ(p.width, 320);   // drawn at (0, 80): the whole width,
+    EXPECT_EQ(p.height, 160);  // down to the bottom of the screen
   }
+}
+
+TEST(PictureLayout, TheFinalScoreBoxHoldsItsDigitsWhole) {
+  // Alone on the final screen the score board shows whole, with its big
+  // digits 20 rows below its top; in the HUD (at y = 175) its lowest rows
+  // go behind the frame's bottom strip (y = 230 to 234), never below it.
+  Picture board = Load("ScoreBack"), digits = Load("Number2");
+  const int digitsEnd = 20 + digits.height;
+  EXPECT_LE(175 + board.height, 235);
+  ASSERT_GE(board.height, digitsEnd + 3);
+  // Below the digits: at least one dark row still inside the well, then the
+  // lit rim.
+  for (int x = 9; x < 97; ++x) EXPECT_LT(Luma(board.At(x, digitsEnd)), 48) << x;
+  EXPECT_GT(Luma(board.At(board.width / 2, board.height - 2)), 80);
+}
+
+TEST(PictureLayout, AHoleShowsOnBlackAsOnATarget) {
+  // The dark core reads on a target face; light splinters around it read
+  // on the night between the targets.
+  Picture hole = Load("Hole");
+  EXPECT_LT(Luma(hole.At(hole.width / 2, hole.height / 2)), 48);
+  int light = 0;
+  for (std::uint32_t px : hole.pixels) light += px != kKey && Luma(px) >= 120 ? 1 : 0;
+  EXPECT_GE(light, 6);
 }
 
 TEST(PictureLayout, TheLogoSurvivesAFadeSlightlyAboveFullBrightness) {

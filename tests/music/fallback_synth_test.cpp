@@ -99,6 +99,30 @@ TEST(FallbackSynth, DrumChannelSoundsAndDiesAwayWithoutANoteOff) {
   }
 }
 
+TEST(FallbackSynth, TheCrashCymbalRingsBelowTheHiss) {
+  // The crash (which opens the gallery's tune every time it loops) is
+  // noise, but a cymbal's: most of its energy lies between a few and about
+  // twelve kilohertz, little above (white noise puts close to half there).
+  for (int note : {49, 57}) {
+    FallbackSynth synth;
+    synth.Message(0x99, note, 110);
+    std::vector<std::int16_t> out;
+    Render(synth, 2048, &out);
+    constexpr int n = 2048;
+    double low = 0, high = 0;
+    for (int k = 1; k < n / 2; ++k) {
+      double re = 0, im = 0;
+      for (int i = 0; i < n; ++i) {
+        double a = 2 * 3.14159265358979323846 * k * i / n;
+        re += out[2 * i] * std::cos(a);
+        im -= out[2 * i] * std::sin(a);
+      }
+      (double(k) * FallbackSynth::kSampleRate / n > 12000 ? high : low) += re * re + im * im;
+    }
+    EXPECT_LT(high / (low + high), 0.2) << note;
+  }
+}
+
 TEST(FallbackSynth, FamiliesSoundDifferent) {
   auto wave = [](int program) {
     FallbackSynth synth;

@@ -16,7 +16,7 @@ constexpr int kBigDigitHeight = 36;
 constexpr int kTargetSize = 46;
 constexpr int kTargetCentre = 23;   // bull's-eye pixel, both axes
 constexpr int kGunX = 0, kGunY = 80;
-constexpr int kGunWidth = 200, kGunHeight = 160;
+constexpr int kGunWidth = 320, kGunHeight = 160;
 constexpr int kPanelX = 200;
 constexpr int kPanelWidth = 106;
 constexpr int kTimePanelY = 104, kRoundPanelY = 123, kScorePanelY = 175;
@@ -41,6 +41,9 @@ Canvas DrawBigDigitStrip();
 std::vector<Canvas> DrawTargets();     // 10 frames, edge-on to facing
 std::vector<Canvas> DrawGunRaise();    // 11 frames, lowered to aimed
 std::vector<Canvas> DrawGunFiring();   // 8 frames
+// The booth under the targets that every gun picture shows behind the
+// rifle, with the sign for the waiting player lit or dark.
+Canvas DrawBooth(bool signLit);
 Canvas DrawCursor();
 Canvas DrawHole();
 Canvas DrawFrame();

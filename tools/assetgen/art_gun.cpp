@@ -81,6 +81,13 @@ Canvas Render(const Pose& pose) {
   return c;
 }
 
+// The rifle (with its flash and smoke) in front of the booth.
+Canvas InBooth(const Canvas& rifle, bool signLit) {
+  Canvas c = DrawBooth(signLit);
+  c.Paste(rifle, 0, 0);
+  return c;
+}
+
 // A burst of light at the muzzle, pointing along the barrel.
 void MuzzleFlash(Canvas& c, Point at, Point dir, double size) {
   Point side{-dir.y, dir.x};
@@ -139,7 +146,7 @@ std::vector<Canvas> DrawGunRaise() {
     double aimY = kReadyAimY + 150 * (1 - e);
     double aimX = kReadyAimX - 30 * (1 - e);
     double roll = kReadyRoll - 0.40 * (1 - e);
-    frames.push_back(Render(Aim(at, aimX, aimY, roll)));
+    frames.push_back(InBooth(Render(Aim(at, aimX, aimY, roll)), k == 0));
   }
   return frames;
 }
@@ -165,7 +172,7 @@ std::vector<Canvas> DrawGunFiring() {
       double t = (k - 1) / 5.0;
       Smoke(c, {m.x + dir.x * (4 + 8 * t) + 2 * t, m.y + dir.y * (4 + 8 * t) - 8 * t}, 2.5 + 3.5 * t, 1.0 - 0.8 * t);
     }
-    frames.push_back(c);
+    frames.push_back(InBooth(c, false));
   }
   return frames;
 }

@@ -64,9 +64,12 @@ Canvas DrawRoundPanel() {
 }
 
 // Score: three bulb digits at +5, +37, +69, 18 pixels below the top in the
-// HUD and 20 below it on the final screen; the well holds both.
+// HUD and 20 below it on the final screen; the well holds both with a row
+// to spare below. The board is as tall as it can be in the HUD, where its
+// lowest rows go behind the frame's bottom strip; alone on the final
+// screen it shows whole, with its rim all round.
 Canvas DrawScorePanel() {
-  Canvas c = Board(layout::kPanelWidth, 56);
+  Canvas c = Board(layout::kPanelWidth, 60);
   int labelX = (layout::kPanelWidth - TextWidth("SCORE", true)) / 2;
   Label(c, labelX, 5, "SCORE");
   // Little stars either side of the label.
@@ -74,7 +77,7 @@ Canvas DrawScorePanel() {
     c.Grid(side, 5, {"..y..", "..y..", "yyyyy", ".yyy.", ".y.y.", "....."},
            {{'y', pal::kGold}});
   }
-  Well(c, 6, 15, 94, 40);
+  Well(c, 6, 15, 94, 43);
   return c;
 }
 

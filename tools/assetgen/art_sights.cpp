@@ -27,22 +27,23 @@ Canvas DrawCursor() {
 }
 
 Canvas DrawHole() {
-  // Dark core, a scorched ring and light splinters where the board split.
-  return [] {
-    Canvas c(7, 7);
-    c.Grid(0, 0,
-           {
-               "..s.s..",
-               ".sbbbl.",
-               "sbkkkbs",
-               ".bkkkb.",
-               "sbkkkbl",
-               ".lbbbs.",
-               "..s.l..",
-           },
-           {{'k', pal::kBlack}, {'b', pal::kUmber}, {'s', pal::kSand}, {'l', pal::kCream}});
-    return c;
-  }();
+  // A dark core with the board's pale splinters and torn paper standing out
+  // around it in a star: on a target face the core reads as the hole, on
+  // the night between the targets the splinters still show where the shot
+  // went.
+  Canvas c(7, 7);
+  c.Grid(0, 0,
+         {
+             "...s...",
+             ".c.p.c.",
+             "..bkb..",
+             "spkkkps",
+             "..bkb..",
+             ".c.p.c.",
+             "...s...",
+         },
+         {{'k', pal::kBlack}, {'b', pal::kUmber}, {'p', pal::kCream}, {'s', pal::kTan}, {'c', pal::kSand}});
+  return c;
 }
 
 }  // namespace assetgen

@@ -66,7 +66,7 @@ void BulbString(Canvas& c, Point a, Point b, double sag, int count, int colourOf
 }
 
 void FerrisWheel(Canvas& c) {
-  const double cx = 66, cy = 132, r = 50;
+  const double cx = 60, cy = 138, r = 46;
   // Legs.
   for (int side : {-1, 1}) {
     c.Stroke({cx, cy}, {cx + side * 30, kHorizon + 4.0}, 3, pal::kIron);
@@ -234,7 +234,7 @@ Canvas DrawTitle() {
   Sky(c);
   FerrisWheel(c);
   BigTop(c);
-  BulbString(c, {66, 82}, {160, 108}, 12, 15, 0);
+  BulbString(c, {60, 92}, {160, 108}, 10, 15, 0);
   BulbString(c, {160, 108}, {262, 108}, 12, 15, 3);
   Carousel(c);
   Ground(c);

@@ -1,9 +1,22 @@
 #include "sounds.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "wave_file.h"
 
 namespace assetgen {
 namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Loudness of the effects (RMS of the whole sound, dBFS). The music plays at
+// about -23 dBFS on both of its paths; the effects sit a little above it,
+// so they are heard over it without jumping out of it.
+constexpr double kCueLevel = -21;     // the round's signals and the tally tick
+constexpr double kShotLevel = -20;    // the shot: short, so its peak sets the limit
+constexpr double kJingleLevel = -20;  // the logo chime, the start jingle
+constexpr double kFanfareLevel = -19; // the new high score: the one reward
 
 // Notes by MIDI number.
 constexpr int C5 = 72, E5 = 76, G5 = 79, A5 = 81;
@@ -36,7 +49,7 @@ Samples MakeLogoChime() {
   out.resize(static_cast<std::size_t>(SamplesFor(1.6)));
   Attack(out, 0.006);
   Release(out, 0.25);
-  Finish(out);
+  Finish(out, kJingleLevel);
   return out;
 }
 
@@ -56,78 +69,104 @@ Samples MakeStartJingle() {
     MixInto(out, bell, i * 0.07, 0.25);
   }
   Release(out, 0.08);
-  Finish(out);
+  Finish(out, kJingleLevel);
   return out;
 }
 
 Samples MakeShot() {
-  const double length = 0.32;
+  // A gallery rifle's pop: a hard crack, the short boom of the charge in
+  // the barrel, and the booth's boards answering for a moment. Nearly all
+  // of it is over in 80 ms, so six shots fired as fast as the gun allows
+  // (one each quarter second) stay six.
+  const double length = 0.2;
   Samples out(static_cast<std::size_t>(SamplesFor(length)), 0.0);
-  // The crack: a very short burst of bright noise.
-  Samples crack = RenderNoise(0.03, 0x51);
-  HighPass(crack, 1800);
-  Decay(crack, 0.004, 0.0);
-  MixInto(out, crack, 0, 1.0);
-  // The body: darker noise that dies away quickly.
-  Samples body = RenderNoise(0.12, 0x52);
-  LowPass(body, 2600);
-  Decay(body, 0.018, 0.002);
-  MixInto(out, body, 0, 0.9);
-  // The thump: a falling low tone.
+  // The crack: a millisecond-sharp edge of bright noise.
+  Samples crack = RenderNoise(0.012, 0x51);
+  HighPass(crack, 2500);
+  Decay(crack, 0.0015, 0.0005);
+  MixInto(out, crack, 0, 1.4);
+  // The report: mid noise with a fast fall.
+  Samples report = RenderNoise(0.09, 0x52);
+  BandPass(report, 1400, 0.7);
+  Attack(report, 0.0008);
+  Decay(report, 0.009, 0.002);
+  MixInto(out, report, 0, 2.2);
+  // The body: a low thump dropping in pitch.
   Tone thump;
-  thump.from = 170;
-  thump.to = 55;
-  thump.glide = 0.06;
-  Samples low = RenderTone(thump, 0.12);
-  Attack(low, 0.002);
-  Decay(low, 0.025, 0.0);
-  MixInto(out, low, 0, 0.8);
-  // The tail: the crack echoing off the back of the booth.
-  Samples tail = RenderNoise(length - 0.02, 0x53);
-  BandPass(tail, 900, 0.8);
-  Shape(tail, {{0, 0}, {0.02, 0.5}, {0.08, 0.3}, {0.18, 0.1}, {length - 0.02, 0}});
-  MixInto(out, tail, 0.02, 1.0);
+  thump.from = 210;
+  thump.to = 80;
+  thump.glide = 0.035;
+  thump.partials = {1.0, 0.3};
+  Samples low = RenderTone(thump, 0.1);
+  Attack(low, 0.0015);
+  Decay(low, 0.014, 0.004);
+  MixInto(out, low, 0, 0.9);
+  // The booth: a short, dark answer from the back wall.
+  Samples tail = RenderNoise(length - 0.012, 0x53);
+  BandPass(tail, 650, 1.2);
+  Shape(tail, {{0, 0}, {0.006, 0.6}, {0.03, 0.25}, {0.08, 0.06}, {length - 0.012, 0}});
+  MixInto(out, tail, 0.012, 1.0);
   out.resize(static_cast<std::size_t>(SamplesFor(length)));
-  Finish(out);
+  Release(out, 0.05);
+  Finish(out, kShotLevel);
   return out;
 }
 
 namespace {
 
-// A signal tone: a clean beep with a soft bell edge.
-Samples Signal(int note, double seconds, double glideFrom) {
-  Tone t;
-  t.from = NoteFrequency(note) * glideFrom;
-  t.to = NoteFrequency(note);
-  t.glide = glideFrom != 1.0 ? 0.04 : 0;
-  t.partials = {1.0, 0.25, 0.12, 0.05};
-  Samples s = RenderTone(t, seconds);
-  Attack(s, 0.006);
-  Decay(s, seconds * 0.45, seconds * 0.3);
-  Samples bell = RenderBell(NoteFrequency(note + 12), seconds, 0.3);
-  MixInto(s, bell, 0, 0.3);
+// A fairground hand bell struck once: the bell's own inharmonic partials,
+// a bright strike and a hum that rings on.
+Samples HandBell(int note, double seconds, double strength) {
+  Samples s = RenderBell(NoteFrequency(note), seconds, 0.55);
+  Samples hum = RenderBell(NoteFrequency(note - 12), seconds, 0.2);
+  MixInto(s, hum, 0, 0.35);
+  Samples strike = RenderNoise(0.01, 0x61 + note);
+  BandPass(strike, NoteFrequency(note) * 3, 2.0);
+  Decay(strike, 0.002, 0);
+  MixInto(s, strike, 0, 0.5);
   s.resize(static_cast<std::size_t>(SamplesFor(seconds)));
-  Release(s, 0.05);
+  Release(s, 0.12);
+  for (double& v : s) v *= strength;
   return s;
 }
 
 }  // namespace
 
 Samples MakeReadySignal() {
-  // Two short beeps on A.
+  // Ding-ding: the barker's bell, rung twice, as the targets come to rest.
   Samples out;
-  MixInto(out, Signal(A5, 0.13, 1.0), 0.0, 1.0);
-  MixInto(out, Signal(A5, 0.20, 1.0), 0.17, 1.0);
-  Finish(out);
+  MixInto(out, HandBell(A5, 0.6, 1.0), 0.0, 1.0);
+  MixInto(out, HandBell(A5, 0.55, 0.85), 0.2, 1.0);
+  out.resize(static_cast<std::size_t>(SamplesFor(0.75)));
+  Release(out, 0.2);
+  Finish(out, kCueLevel);
   return out;
 }
 
 Samples MakeGoSignal() {
-  // One long beep on the E above, a fifth higher, swooping up into the note
-  // with its octave on top.
-  Samples out = Signal(E6, 0.42, 0.94);
-  MixInto(out, Signal(E6 + 12, 0.42, 0.94), 0.0, 0.35);
-  Finish(out);
+  // The barker's whistle as the gun comes up: a pea whistle's bright note,
+  // warbling as the pea rattles, scooping up into a short blast.
+  const double length = 0.45;
+  Samples out(static_cast<std::size_t>(SamplesFor(length)), 0.0);
+  const double pitch = 2350, rattle = 31;  // Hz
+  double phase = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    const double scoop = 1 - 0.12 * std::exp(-t / 0.025);
+    const double warble = 1 + 0.035 * std::sin(2 * kPi * rattle * t) * std::min(1.0, t / 0.06);
+    phase += pitch * scoop * warble / kSampleRate;
+    phase -= std::floor(phase);
+    const double flutter = 0.8 + 0.2 * std::sin(2 * kPi * rattle * t + 1.0);
+    out[i] = flutter * (std::sin(2 * kPi * phase) + 0.12 * std::sin(4 * kPi * phase));
+  }
+  // The breath through it.
+  Samples breath = RenderNoise(length, 0x62);
+  BandPass(breath, pitch, 3.0);
+  MixInto(out, breath, 0, 0.6);
+  out.resize(static_cast<std::size_t>(SamplesFor(length)));
+  Attack(out, 0.012);
+  Shape(out, {{0, 1.0}, {0.08, 1.0}, {0.3, 0.85}, {0.37, 0.6}, {length, 0.0}});
+  Finish(out, kCueLevel - 2);  // a whistle this high sounds louder than its level
   return out;
 }
 
@@ -149,7 +188,7 @@ Samples MakeTallyTick() {
   Decay(click, 0.0012, 0.0);
   MixInto(out, click, 0, 0.4);
   out.resize(static_cast<std::size_t>(SamplesFor(0.08)));
-  Finish(out);
+  Finish(out, kCueLevel);
   return out;
 }
 
@@ -177,7 +216,7 @@ Samples MakeHighScoreFanfare() {
   HighPass(shimmer, 6000);
   Shape(shimmer, {{0, 0}, {0.01, 0.12}, {0.6, 0}});
   MixInto(out, shimmer, 0.39, 1.0);
-  Finish(out);
+  Finish(out, kFanfareLevel);
   return out;
 }
 

@@ -137,7 +137,7 @@ void BandPass(Samples& s, double centre, double q) {
   }
 }
 
-void Finish(Samples& s) {
+void Finish(Samples& s, double loudness) {
   if (s.empty()) return;
   double mean = 0;
   for (double v : s) mean += v;
@@ -148,10 +148,15 @@ void Finish(Samples& s) {
   Release(s, 0.010);
   s.front() = 0;
   s.back() = 0;
-  double peak = 0;
-  for (double v : s) peak = std::max(peak, std::abs(v));
-  if (peak > 0)
-    for (double& v : s) v *= kPeak / peak;
+  double peak = 0, energy = 0;
+  for (double v : s) {
+    peak = std::max(peak, std::abs(v));
+    energy += v * v;
+  }
+  if (peak <= 0) return;
+  const double rms = std::sqrt(energy / s.size());
+  const double gain = std::min(std::pow(10.0, loudness / 20) / rms, kPeakLimit / peak);
+  for (double& v : s) v *= gain;
 }
 
 }  // namespace assetgen

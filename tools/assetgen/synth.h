@@ -1,6 +1,6 @@
 // A small kit for synthesising the sound effects: oscillators, envelopes,
-// noise, simple filters, and the finishing step that sets every effect to
-// the same peak with clean, click-free ends.
+// noise, simple filters, and the finishing step that sets each effect's
+// loudness against the music with clean, click-free ends.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,8 @@ namespace assetgen {
 
 using Samples = std::vector<double>;
 
-constexpr double kPeak = 0.7079457843841379;  // -3 dBFS
+// No effect peaks above this (-1.5 dBFS), whatever loudness it asks for.
+constexpr double kPeakLimit = 0.8413951416451951;
 
 int SamplesFor(double seconds);
 double NoteFrequency(int midiNote);
@@ -47,8 +48,9 @@ void LowPass(Samples& s, double cutoff);
 void HighPass(Samples& s, double cutoff);
 void BandPass(Samples& s, double centre, double q);
 
-// Removes any offset, sets the peak to -3 dBFS, and makes both ends start
-// and stop at silence.
-void Finish(Samples& s);
+// Removes any offset, makes both ends start and stop at silence, and sets
+// the loudness (the RMS level of the whole sound, in dBFS) to `loudness`,
+// or lower where that would take the peak above kPeakLimit.
+void Finish(Samples& s, double loudness);
 
 }  // namespace assetgen
