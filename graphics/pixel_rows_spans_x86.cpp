@@ -124,10 +124,6 @@ __attribute__((target("avx2"))) inline void Copy16(const Pixel* s, Pixel* d, lon
     Store16(d + n - 16, e);
     return;
   }
-  if (n > 0) {
-    std::memcpy(d, s, n * 2);
-    return;
-  }
   long i = 0;
   for (; i + 64 < n; i += 64) {
     const __m256i a = Load16(s + i), b = Load16(s + i + 16), c = Load16(s + i + 32), e = Load16(s + i + 48);

@@ -1,5 +1,6 @@
 #include "platform/headless/trace.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace headless {
@@ -7,6 +8,17 @@ namespace {
 
 std::FILE* TraceFile = nullptr;
 bool TraceIsStdout = false;
+
+std::string& LineBuffer() {
+  static std::string buffer;
+  return buffer;
+}
+
+void AppendInt(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
 
 void AppendEscaped(std::string& out, const char* text) {
   out += '"';
@@ -34,6 +46,11 @@ void AppendEscaped(std::string& out, const char* text) {
 
 }  // namespace
 
+JsonLine::JsonLine() : text_(LineBuffer()) {
+  text_.clear();
+  text_ += '{';
+}
+
 void JsonLine::Key(const char* key) {
   if (text_.size() > 1) text_ += ',';
   AppendEscaped(text_, key);
@@ -42,7 +59,7 @@ void JsonLine::Key(const char* key) {
 
 JsonLine& JsonLine::Int(const char* key, long long value) {
   Key(key);
-  text_ += std::to_string(value);
+  AppendInt(text_, value);
   return *this;
 }
 
@@ -65,7 +82,7 @@ JsonLine& JsonLine::IntArray(const char* key, const int* values, int count) {
   text_ += '[';
   for (int i = 0; i < count; ++i) {
     if (i) text_ += ',';
-    text_ += std::to_string(values[i]);
+    AppendInt(text_, values[i]);
   }
   text_ += ']';
   return *this;
@@ -89,6 +106,8 @@ bool OpenTrace(const std::string& path) {
   if (TraceFile) std::setvbuf(TraceFile, nullptr, _IOFBF, 1 << 16);
   return TraceFile != nullptr;
 }
+
+bool TraceOpen() { return TraceFile != nullptr; }
 
 void WriteTrace(JsonLine& line) {
   if (!TraceFile) return;
