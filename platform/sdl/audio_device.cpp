@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/audio_device.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ namespace {
 constexpr Uint16 kDeviceFrames = 512;
 
 SDL_AudioDeviceID device = 0;
+int obtainedFrames = 0;  // the buffer SDL gave the open device
 AudioPull pull = nullptr;  // the game's mixer, set before the device first opens
 bool wanted = false;  // between OpenAudioDevice and CloseAudioDevice
 bool handlerAdded = false;
@@ -33,6 +35,7 @@ bool OpenDefaultDevice() {
   // so the mixer always renders exactly this.
   device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device == 0) return false;
+  obtainedFrames = have.samples;
   SDL_PauseAudioDevice(device, 0);
   return true;
 }
@@ -41,6 +44,7 @@ void CloseDevice() {
   if (device == 0) return;
   SDL_CloseAudioDevice(device);
   device = 0;
+  obtainedFrames = 0;
 }
 
 // A device unplugged while the game runs: move to the new default device,
@@ -81,3 +85,5 @@ void CloseAudioDevice() {
 }
 
 }  // namespace platform
+
+int sdl::AudioDeviceFrames() { return platform::obtainedFrames; }
