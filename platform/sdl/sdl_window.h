@@ -24,4 +24,10 @@ void AddEventHandler(EventHandler handler);
 using BeforeMessageBox = void (*)();
 void SetBeforeMessageBox(BeforeMessageBox hook);
 
+// Before the window: SDL's software renderer (on the window's shared memory)
+// where the machine has no graphics device, so that OpenGL would be Mesa's
+// software rasteriser; nothing where the player asked for a renderer
+// (SDL_RENDER_DRIVER) or a device is there.
+void ChooseRenderer();
+
 }  // namespace platform::sdl
