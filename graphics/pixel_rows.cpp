@@ -128,7 +128,19 @@ void BuildMixTables(double dw, double sw, MixTables* t) {
 // integers; none when a weight is not 0 or a float from 2^-23 to 1.
 void SplitWeights(double dw, double sw, MaddWeights* out) {
   out->limbs = 0;
+  out->product = false;
   if (!TableWeight(dw) || !TableWeight(sw)) return;
+  // A single product: weights adding up to exactly 1 (the mix is then dv +
+  // (sv - dv) x sw, exactly), or no destination weight; the source weight a
+  // multiple of 2^-24. Both sums are exact in double.
+  const double w24 = sw * 0x1p24;
+  if ((dw + sw == 1.0 || dw == 0.0) && w24 == std::floor(w24)) {
+    const auto w = static_cast<std::int32_t>(w24);
+    out->product = true;
+    out->productFromDest = dw != 0.0;
+    out->productHigh = static_cast<std::int16_t>(w >> 15);
+    out->productLow = static_cast<std::int16_t>(w & 32767);
+  }
   for (int limbs = 1; limbs <= 4; ++limbs) {
     const double scale = std::ldexp(1.0, 14 * limbs);
     const double a = dw * scale, b = sw * scale;  // exact: a power of two

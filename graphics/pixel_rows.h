@@ -46,6 +46,15 @@ struct MixTables {
 struct MaddWeights {
   int limbs = 0;  // 0: the weights do not fit
   alignas(16) std::int16_t pair[4][2];
+  // One weight w as W = w x 2^24 (an integer up to 2^24) where the mix is a
+  // single product: base + floor(v x w), with v = sv - dv and base dv for a
+  // mix whose weights add up to exactly 1, or v = sv and base 0 for the
+  // brightness. Then floor(v x w) = (v x (W >> 15) + floor(v x (W & 32767) /
+  // 2^15)) >> 9, all in 16 bits (|v| <= 63).
+  bool product = false;
+  bool productFromDest = false;  // base dv, v = sv - dv
+  std::int16_t productHigh = 0;  // W >> 15
+  std::int16_t productLow = 0;   // W & 32767
 };
 
 // Everything a row of DrawObjectAlpha needs, worked out once per draw.

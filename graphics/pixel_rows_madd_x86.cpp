@@ -98,6 +98,35 @@ inline __m128i Mix8C(__m128i sv, __m128i dv, const Madd8& m) {
   return _mm_or_si128(_mm_and_si128(keep, dv), _mm_andnot_si128(keep, out));
 }
 
+// The single product, 8 pixels in 16-bit lanes: base + floor(v x w).
+template <bool FromDest, class F>
+inline __m128i ProductField8(__m128i sv, __m128i dv, __m128i high, __m128i low) {
+  auto field = [](__m128i p) {
+    if constexpr (F::kShift > 0) p = _mm_srli_epi16(p, F::kShift);
+    if constexpr (!F::kTop) p = _mm_and_si128(p, _mm_set1_epi16(F::kMax));
+    return p;
+  };
+  const __m128i sf = field(sv);
+  __m128i v = sf, base = _mm_setzero_si128();
+  if constexpr (FromDest) {
+    base = field(dv);
+    v = _mm_sub_epi16(sf, base);
+  }
+  const __m128i y = _mm_add_epi16(_mm_mullo_epi16(v, high), _mm_mulhi_epi16(_mm_add_epi16(v, v), low));
+  __m128i r = _mm_add_epi16(base, _mm_srai_epi16(y, 9));
+  if constexpr (F::kShift > 0) r = _mm_slli_epi16(r, F::kShift);
+  return r;
+}
+
+template <bool FromDest, class Lay>
+inline __m128i Product8(__m128i sv, __m128i dv, __m128i high, __m128i low) {
+  const __m128i out = _mm_or_si128(ProductField8<FromDest, typename Lay::Red>(sv, dv, high, low),
+                                   _mm_or_si128(ProductField8<FromDest, typename Lay::Green>(sv, dv, high, low),
+                                                ProductField8<FromDest, typename Lay::Blue>(sv, dv, high, low)));
+  const __m128i keep = _mm_cmpeq_epi16(sv, _mm_setzero_si128());
+  return _mm_or_si128(_mm_and_si128(keep, dv), _mm_andnot_si128(keep, out));
+}
+
 inline __m128i Load8(const Pixel* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline void Store8(Pixel* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
@@ -112,6 +141,20 @@ void MixRow8(const Pixel* s, Pixel* d, long n, const Madd8& m) {
   const __m128i lastS = Load8(s + n - 8), lastD = Load8(d + n - 8);
   for (long i = 0; i + 8 <= n; i += 8) Store8(d + i, mix(Load8(s + i), Load8(d + i)));
   if (n % 8) Store8(d + n - 8, mix(lastS, lastD));
+}
+
+template <bool FromDest, class Lay>
+void ProductRow8(const Pixel* s, Pixel* d, long n, const MaddWeights& w) {
+  const __m128i high = _mm_set1_epi16(w.productHigh), low = _mm_set1_epi16(w.productLow);
+  const __m128i lastS = Load8(s + n - 8), lastD = Load8(d + n - 8);
+  for (long i = 0; i + 8 <= n; i += 8) Store8(d + i, Product8<FromDest, Lay>(Load8(s + i), Load8(d + i), high, low));
+  if (n % 8) Store8(d + n - 8, Product8<FromDest, Lay>(lastS, lastD, high, low));
+}
+
+template <class Lay>
+void ProductRow8For(const Pixel* s, Pixel* d, long n, const MaddWeights& w) {
+  if (w.productFromDest) return ProductRow8<true, Lay>(s, d, n, w);
+  ProductRow8<false, Lay>(s, d, n, w);
 }
 
 template <class Lay>
@@ -131,6 +174,8 @@ void MixRowSse2(const Pixel* s, Pixel* d, long n, const FieldLayout& f, const Ma
       if (s[i] != 0) d[i] = MixPixel(s[i], d[i], f, dw, sw);
     return;
   }
+  if (w.product && Layout565::Is(f)) return ProductRow8For<Layout565>(s, d, n, w);
+  if (w.product && Layout555::Is(f)) return ProductRow8For<Layout555>(s, d, n, w);
   const Madd8 m = LoadMadd8(f, w);
   if (Layout565::Is(f)) return MixRow8ByLimbs<Layout565>(s, d, n, m, w.limbs);
   if (Layout555::Is(f)) return MixRow8ByLimbs<Layout555>(s, d, n, m, w.limbs);
@@ -207,6 +252,35 @@ KESTRAVO_AVX2 inline __m256i Mix16C(__m256i sv, __m256i dv, const Madd16& m) {
   return _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi16(sv, _mm256_setzero_si256()));
 }
 
+template <bool FromDest, class F>
+KESTRAVO_AVX2 inline __m256i ProductField16(__m256i sv, __m256i dv, __m256i high, __m256i low) {
+  auto field = [](__m256i p) KESTRAVO_AVX2 {
+    if constexpr (F::kShift > 0) p = _mm256_srli_epi16(p, F::kShift);
+    if constexpr (!F::kTop) p = _mm256_and_si256(p, _mm256_set1_epi16(F::kMax));
+    return p;
+  };
+  const __m256i sf = field(sv);
+  __m256i v = sf, base = _mm256_setzero_si256();
+  if constexpr (FromDest) {
+    base = field(dv);
+    v = _mm256_sub_epi16(sf, base);
+  }
+  const __m256i y =
+      _mm256_add_epi16(_mm256_mullo_epi16(v, high), _mm256_mulhi_epi16(_mm256_add_epi16(v, v), low));
+  __m256i r = _mm256_add_epi16(base, _mm256_srai_epi16(y, 9));
+  if constexpr (F::kShift > 0) r = _mm256_slli_epi16(r, F::kShift);
+  return r;
+}
+
+template <bool FromDest, class Lay>
+KESTRAVO_AVX2 inline __m256i Product16(__m256i sv, __m256i dv, __m256i high, __m256i low) {
+  const __m256i out =
+      _mm256_or_si256(ProductField16<FromDest, typename Lay::Red>(sv, dv, high, low),
+                      _mm256_or_si256(ProductField16<FromDest, typename Lay::Green>(sv, dv, high, low),
+                                      ProductField16<FromDest, typename Lay::Blue>(sv, dv, high, low)));
+  return _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi16(sv, _mm256_setzero_si256()));
+}
+
 KESTRAVO_AVX2 inline __m256i Load16(const Pixel* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
@@ -223,6 +297,21 @@ KESTRAVO_AVX2 void MixRow16(const Pixel* s, Pixel* d, long n, const Madd16& m) {
   if (n % 16) Store16(d + n - 16, mix(lastS, lastD));
 }
 
+template <bool FromDest, class Lay>
+KESTRAVO_AVX2 void ProductRow16(const Pixel* s, Pixel* d, long n, const MaddWeights& w) {
+  const __m256i high = _mm256_set1_epi16(w.productHigh), low = _mm256_set1_epi16(w.productLow);
+  const __m256i lastS = Load16(s + n - 16), lastD = Load16(d + n - 16);
+  for (long i = 0; i + 16 <= n; i += 16)
+    Store16(d + i, Product16<FromDest, Lay>(Load16(s + i), Load16(d + i), high, low));
+  if (n % 16) Store16(d + n - 16, Product16<FromDest, Lay>(lastS, lastD, high, low));
+}
+
+template <class Lay>
+KESTRAVO_AVX2 void ProductRow16For(const Pixel* s, Pixel* d, long n, const MaddWeights& w) {
+  if (w.productFromDest) return ProductRow16<true, Lay>(s, d, n, w);
+  ProductRow16<false, Lay>(s, d, n, w);
+}
+
 template <class Lay>
 KESTRAVO_AVX2 void MixRow16ByLimbs(const Pixel* s, Pixel* d, long n, const Madd16& m, int limbs) {
   switch (limbs) {
@@ -236,6 +325,8 @@ KESTRAVO_AVX2 void MixRow16ByLimbs(const Pixel* s, Pixel* d, long n, const Madd1
 KESTRAVO_AVX2 void MixRowAvx2(const Pixel* s, Pixel* d, long n, const FieldLayout& f, const MaddWeights& w,
                               double dw, double sw) {
   if (n < 16) return MixRowSse2(s, d, n, f, w, dw, sw);
+  if (w.product && Layout565::Is(f)) return ProductRow16For<Layout565>(s, d, n, w);
+  if (w.product && Layout555::Is(f)) return ProductRow16For<Layout555>(s, d, n, w);
   const Madd16 m = LoadMadd16(f, w);
   if (Layout565::Is(f)) return MixRow16ByLimbs<Layout565>(s, d, n, m, w.limbs);
   if (Layout555::Is(f)) return MixRow16ByLimbs<Layout555>(s, d, n, m, w.limbs);
