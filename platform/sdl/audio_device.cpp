@@ -64,11 +64,13 @@ void OnDeviceEvent(const SDL_Event& event) {
 bool OpenAudioDevice(AudioPull source) {
   if (!source) return false;
   pull = source;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (!OpenDefaultDevice()) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  // SDL's audio stays initialised from the first try on, device or not:
+  // closing it again (after a failed open, or at the game's end) can wait
+  // 100 ms for a sound server's thread, in the middle of the start-up.
+  static bool audioInitialised = false;
+  if (!audioInitialised && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  audioInitialised = true;
+  if (!OpenDefaultDevice()) return false;
   wanted = true;
   if (!handlerAdded) {
     sdl::AddEventHandler(OnDeviceEvent);
@@ -81,7 +83,6 @@ void CloseAudioDevice() {
   if (!wanted) return;
   wanted = false;
   CloseDevice();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace platform
