@@ -23,6 +23,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KESTRAVO_BUILD_DIR:-$root/build}
 out=$build/bench-results
+# The game as it starts by default, full screen, whatever window a player
+# of this machine had it remember.
+export XDG_CONFIG_HOME=$out/config
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
 # The micro benchmarks run on one core of their own choosing, the last.
@@ -278,7 +281,9 @@ if wants present; then
   start_xvfb
   for renderer in software default; do
     env_args=()
-    [ "$renderer" = software ] && env_args=(SDL_RENDER_DRIVER=software)
+    # The software renderer as the game uses it where there is no graphics
+    # device: on the window's shared memory.
+    [ "$renderer" = software ] && env_args=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
     for vsync in game off; do
       vs=()
       [ "$vsync" = off ] && vs=(SDL_RENDER_VSYNC=0)

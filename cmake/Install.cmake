@@ -1,20 +1,25 @@
-# Installing the game.
+# Installing the game, where Debian puts games:
 #
-#   lib/kestravo/kestravo            the program, with Bmp/, Wav/ and Midi/ beside it
-#   lib/kestravo/kestravo-desktop    the desktop entry's launcher
-#   bin/kestravo                     -> ../lib/kestravo/kestravo
+#   lib/games/kestravo/kestravo           the program, with Bmp/, Wav/ and Midi/ beside it
+#   lib/games/kestravo/kestravo-desktop   the desktop entry's launcher
+#   games/kestravo                        -> ../lib/games/kestravo/kestravo
 #   share/applications/kestravo.desktop
 #   share/icons/hicolor/NxN/apps/kestravo.png
-#   share/man/man6/kestravo.6, share/doc/kestravo/
+#   share/man/man6/kestravo.6.gz
+#   share/doc/kestravo/                   README, controls, copyright, changelog
 #
 # The game finds its assets beside the real file of the running program
-# (it resolves /proc/self/exe), so the command in bin/ is a plain symlink.
-# `cpack -G DEB` packs the same tree under /usr.
+# (it resolves /proc/self/exe), so the command in games/ is a plain symlink.
+# `cpack -G DEB` packs the same tree under /usr; `cmake --install --strip`
+# and the package strip the program (the build tree keeps its debug
+# information).
 if(NOT TARGET kestravo)
   return()
 endif()
 
-set(KESTRAVO_INSTALL_DIR lib/kestravo)
+set(KESTRAVO_INSTALL_DIR lib/games/kestravo)
+set(KESTRAVO_COMMAND_DIR games)
+set(KESTRAVO_DEB_RELEASE 1)
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_out}/bin)
 
@@ -26,7 +31,7 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/kestravo-desktop.sh
         DESTINATION ${KESTRAVO_INSTALL_DIR} RENAME kestravo-desktop)
 
 file(CREATE_LINK ../${KESTRAVO_INSTALL_DIR}/kestravo ${packaging_out}/bin/kestravo SYMBOLIC)
-install(FILES ${packaging_out}/bin/kestravo DESTINATION bin)
+install(FILES ${packaging_out}/bin/kestravo DESTINATION ${KESTRAVO_COMMAND_DIR})
 
 # The desktop entry names its launcher by absolute path, so it is written at
 # install time, for the prefix installed to (the package's /usr included).
@@ -54,10 +59,28 @@ add_custom_command(
 add_custom_target(kestravo-icons ALL DEPENDS ${packaging_out}/icons.stamp)
 install(DIRECTORY ${packaging_out}/icons/ DESTINATION share/icons/hicolor)
 
+# The manual page and the package's changelog, compressed as Debian wants
+# them (-n: no name or time stamp, so the same sources give the same bytes).
+find_program(KESTRAVO_GZIP gzip REQUIRED)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/kestravo.6 ${packaging_out}/kestravo.6 @ONLY)
-install(FILES ${packaging_out}/kestravo.6 DESTINATION share/man/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/kestravo)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION share/doc/kestravo OPTIONAL)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.Debian ${packaging_out}/changelog.Debian @ONLY)
+add_custom_command(
+  OUTPUT ${packaging_out}/kestravo.6.gz ${packaging_out}/changelog.Debian.gz
+  COMMAND ${KESTRAVO_GZIP} -9nf -k ${packaging_out}/kestravo.6 ${packaging_out}/changelog.Debian
+  DEPENDS ${packaging_out}/kestravo.6 ${packaging_out}/changelog.Debian
+  COMMENT "Compressing the manual page and the changelog")
+add_custom_target(kestravo-docs ALL DEPENDS ${packaging_out}/kestravo.6.gz ${packaging_out}/changelog.Debian.gz)
+install(FILES ${packaging_out}/kestravo.6.gz DESTINATION share/man/man6)
+
+# The player's documents: how to play, the controls, the pictures the README
+# shows, the copyright and the changelog; the developers' notes stay out.
+set(doc_dir share/doc/kestravo)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright
+        ${packaging_out}/changelog.Debian.gz DESTINATION ${doc_dir})
+install(FILES ${CMAKE_SOURCE_DIR}/docs/CONTROLS.md DESTINATION ${doc_dir}/docs)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME kestravo)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots/ DESTINATION ${doc_dir}/docs/screenshots
+        FILES_MATCHING PATTERN "*.png")
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -73,6 +96,7 @@ shots count against the clock. Each target scores up to ten points by how
 close the nearest hole lies to its centre, and the best total is kept as the
 high score. Keyboard or game controller; music through FluidSynth.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${KESTRAVO_DEB_RELEASE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -197,8 +199,47 @@ PixelRowLevel BestPixelRowLevel() {
   return PixelRowLevel::kPlain;
 }
 
+bool PixelRowLevelSupported(PixelRowLevel level) { return Supported(level); }
+
+bool PixelRowLevelNamed(const char* name, PixelRowLevel* level) {
+  static const struct {
+    const char* name;
+    PixelRowLevel level;
+  } kNames[] = {{"plain", PixelRowLevel::kPlain},
+                {"sse2", PixelRowLevel::kSse2},
+                {"avx2", PixelRowLevel::kAvx2},
+                {"avx512", PixelRowLevel::kAvx512}};
+  for (const auto& entry : kNames) {
+    if (std::strcmp(name, entry.name) == 0) {
+      *level = entry.level;
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+PixelRowLevel StartingLevel() {
+  const char* wanted = std::getenv(kPixelRowsVariable);
+  if (!wanted || !*wanted) return BestPixelRowLevel();
+  PixelRowLevel level;
+  if (!PixelRowLevelNamed(wanted, &level)) {
+    std::fprintf(stderr, "%s=%s names no row-kernel level (plain, sse2, avx2, avx512); the best is used\n",
+                 kPixelRowsVariable, wanted);
+    return BestPixelRowLevel();
+  }
+  if (!Supported(level)) {
+    std::fprintf(stderr, "%s=%s: this processor lacks it; the best level is used\n", kPixelRowsVariable, wanted);
+    return BestPixelRowLevel();
+  }
+  return level;
+}
+
+}  // namespace
+
 const PixelRowKernels& PixelRows() {
-  if (!current) current = &KernelsOf(BestPixelRowLevel());
+  if (!current) current = &KernelsOf(StartingLevel());
   return *current;
 }
 

@@ -127,5 +127,16 @@ const PixelRowKernels& PixelRows();
 // fails and changes nothing; the tests run each in turn.
 enum class PixelRowLevel { kPlain, kSse2, kAvx2, kAvx512 };
 bool SelectPixelRows(PixelRowLevel level);
-// The best the processor supports (what PixelRows() starts with).
+// The best the processor supports.
 PixelRowLevel BestPixelRowLevel();
+bool PixelRowLevelSupported(PixelRowLevel level);
+
+// "plain", "sse2", "avx2", "avx512"; false for any other name.
+bool PixelRowLevelNamed(const char* name, PixelRowLevel* level);
+
+// PixelRows() starts with the best level, or with the one named by the
+// environment variable KESTRAVO_PIXEL_ROWS where it is set and the processor
+// has it (else a line on standard error says so and the best is used). It is
+// for tests and for telling a kernel fault from another: every level gives
+// the same pixels.
+constexpr const char* kPixelRowsVariable = "KESTRAVO_PIXEL_ROWS";

@@ -14,7 +14,11 @@ namespace platform {
 std::size_t ExecutablePath(char* buffer, std::size_t size);
 
 // The platform's path separator, which ExecutablePath uses.
+#ifdef _WIN32
+constexpr char kPathSeparator = '\\';
+#else
 constexpr char kPathSeparator = '/';
+#endif
 
 // fopen with the game's backslashes mapped to the platform's separator.
 std::FILE* OpenFile(const char* path, const char* mode);

@@ -18,7 +18,8 @@ struct Message {
   LPARAM lParam = 0;
 };
 
-// Creates the borderless window over the whole screen, titled `title`, and
+// Creates the game window, titled `title` (borderless over the whole screen,
+// unless the platform's own options ask for a window on the desktop), and
 // shows it. Showing it activates the application: the procedure receives
 // WM_ACTIVATEAPP (wParam 1) before this returns. False when no window could
 // be made.

@@ -3,10 +3,12 @@
 #include "platform/headless/audio_out.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/audio_device.h"
+#include "platform/headless/output_failure.h"
 #include "platform/headless/run_state.h"
 
 namespace headless {
@@ -23,6 +25,8 @@ std::uint64_t originMs = 0;        // virtual time of frame 0
 std::uint64_t framesRendered = 0;
 std::FILE* file = nullptr;
 std::uint64_t dataBytes = 0;
+
+[[noreturn]] void AudioFailed() { OutputFailed("the audio", CurrentOptions().audioPath); }
 
 void PutU16(std::uint8_t* p, std::uint32_t v) {
   p[0] = static_cast<std::uint8_t>(v);
@@ -49,9 +53,10 @@ void WriteHeader() {
   PutU16(h + 34, platform::kAudioDeviceBits);
   std::copy_n("data", 4, h + 36);
   PutU32(h + 40, data);
-  std::fseek(file, 0, SEEK_SET);
-  std::fwrite(h, 1, kHeaderBytes, file);
-  std::fseek(file, 0, SEEK_END);
+  errno = 0;
+  if (std::fseek(file, 0, SEEK_SET) != 0 || std::fwrite(h, 1, kHeaderBytes, file) != kHeaderBytes ||
+      std::fseek(file, 0, SEEK_END) != 0)
+    AudioFailed();
 }
 
 // Renders the frames owed up to virtual time `nowMs`: d ms are d x 44.1
@@ -70,7 +75,10 @@ void RenderUpTo(std::uint64_t nowMs) {
     framesRendered += n;
     if (!file) continue;
     for (int i = 0; i < 2 * n; ++i) PutU16(bytes + 2 * i, static_cast<std::uint16_t>(frames[i]));
-    dataBytes += std::fwrite(bytes, 1, platform::kAudioDeviceFrameBytes * static_cast<std::size_t>(n), file);
+    const std::size_t size = platform::kAudioDeviceFrameBytes * static_cast<std::size_t>(n);
+    errno = 0;
+    if (std::fwrite(bytes, 1, size, file) != size) AudioFailed();
+    dataBytes += size;
   }
 }
 
@@ -84,8 +92,10 @@ void StartAudioOut() {
   dataBytes = 0;
   const std::string& path = CurrentOptions().audioPath;
   if (!path.empty()) {
+    errno = 0;
     file = std::fopen(path.c_str(), "wb");
-    if (file) WriteHeader();
+    if (!file) AudioFailed();
+    WriteHeader();
   }
   if (!listening) {
     listening = true;
@@ -102,8 +112,10 @@ void FinishAudioOut() {
   started = false;
   if (!file) return;
   WriteHeader();
-  std::fclose(file);
+  std::FILE* done = file;
   file = nullptr;
+  errno = 0;
+  if (std::fclose(done) != 0) AudioFailed();
 }
 
 }  // namespace headless

@@ -1,11 +1,13 @@
 #include "platform/event_log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/headless/frames.h"
+#include "platform/headless/output_failure.h"
 #include "platform/headless/run_state.h"
 #include "platform/headless/script_events.h"
 #include "platform/headless/trace.h"
@@ -25,7 +27,9 @@ void WriteRequestedFrame(std::uint64_t pass) {
   if (dir.empty() || !std::binary_search(script.frames.begin(), script.frames.end(), pass)) return;
   char name[32];
   std::snprintf(name, sizeof name, "/pass-%06llu.png", static_cast<unsigned long long>(pass));
-  headless::WriteLastFramePng(dir + name);
+  const std::string path = dir + name;
+  errno = 0;
+  if (headless::HaveFrame() && !headless::WriteLastFramePng(path)) headless::OutputFailed("the frame", path);
 }
 
 void WritePassLine(std::uint64_t pass, const PassReport& report) {

@@ -10,6 +10,7 @@
 
 #include "platform/game_main.h"
 #include "platform/headless/audio_out.h"
+#include "platform/headless/output_failure.h"
 #include "platform/headless/run_state.h"
 #include "platform/headless/scripted_devices.h"
 #include "platform/headless/trace.h"
@@ -77,10 +78,11 @@ int main(int argc, char** argv) {
   headless::SetRun(script, options);
   headless::Devices().joystickCount = script.joysticks;
   platform::SetResourcesEnabled(!options.noResources);
-  if (!tracePath.empty() && !headless::OpenTrace(tracePath)) {
-    std::fprintf(stderr, "cannot write the trace %s\n", tracePath.c_str());
-    return 2;
-  }
+  // Every output is made ready before the game starts, so a run whose
+  // results could not be kept stops before it does anything.
+  if (!tracePath.empty() && !headless::OpenTrace(tracePath)) headless::OutputFailed("the trace", tracePath);
+  if (!options.frameDir.empty() && !headless::PrepareFrameDir(options.frameDir))
+    headless::OutputFailed("frames into", options.frameDir);
   headless::AddRunEndListener(headless::CloseTrace);
   // The audio file covers the whole run from time 0, device or not.
   headless::StartAudioOut();

@@ -1,13 +1,19 @@
 #include "platform/headless/trace.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+
+#include "platform/headless/output_failure.h"
 
 namespace headless {
 namespace {
 
 std::FILE* TraceFile = nullptr;
 bool TraceIsStdout = false;
+std::string TracePath;
+
+[[noreturn]] void TraceFailed() { OutputFailed("the trace", TracePath == "-" ? "(standard output)" : TracePath); }
 
 std::string& LineBuffer() {
   static std::string buffer;
@@ -97,6 +103,7 @@ const std::string& JsonLine::Text() {
 }
 
 bool OpenTrace(const std::string& path) {
+  TracePath = path;
   if (path == "-") {
     TraceFile = stdout;
     TraceIsStdout = true;
@@ -112,18 +119,19 @@ bool TraceOpen() { return TraceFile != nullptr; }
 void WriteTrace(JsonLine& line) {
   if (!TraceFile) return;
   const std::string& text = line.Text();
-  std::fwrite(text.data(), 1, text.size(), TraceFile);
-  std::fputc('\n', TraceFile);
+  errno = 0;
+  // The file is buffered: a full disk shows when a buffer goes out.
+  if (std::fwrite(text.data(), 1, text.size(), TraceFile) != text.size() || std::fputc('\n', TraceFile) == EOF)
+    TraceFailed();
 }
 
 void CloseTrace() {
   if (!TraceFile) return;
-  if (TraceIsStdout) {
-    std::fflush(TraceFile);
-  } else {
-    std::fclose(TraceFile);
-  }
+  std::FILE* file = TraceFile;
   TraceFile = nullptr;
+  errno = 0;
+  const bool written = TraceIsStdout ? std::fflush(file) == 0 && !std::ferror(file) : std::fclose(file) == 0;
+  if (!written) TraceFailed();
 }
 
 }  // namespace headless

@@ -3,6 +3,8 @@
 // its PlayWave. SDL's audio thread pulls from the mixer.
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/audio_device.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
@@ -59,6 +61,15 @@ void OnDeviceEvent(const SDL_Event& event) {
   }
 }
 
+// The one line a start without sound prints (ALSA's own are kept quiet by
+// alsa_quiet.cpp).
+void SayNoSound() {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::fprintf(stderr, "kestravo: no sound device; playing without sound\n");
+}
+
 }  // namespace
 
 bool OpenAudioDevice(AudioPull source) {
@@ -68,9 +79,15 @@ bool OpenAudioDevice(AudioPull source) {
   // closing it again (after a failed open, or at the game's end) can wait
   // 100 ms for a sound server's thread, in the middle of the start-up.
   static bool audioInitialised = false;
-  if (!audioInitialised && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!audioInitialised && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SayNoSound();
+    return false;
+  }
   audioInitialised = true;
-  if (!OpenDefaultDevice()) return false;
+  if (!OpenDefaultDevice()) {
+    SayNoSound();
+    return false;
+  }
   wanted = true;
   if (!handlerAdded) {
     sdl::AddEventHandler(OnDeviceEvent);

@@ -1,6 +1,8 @@
 // The display on SDL: the game's 320 x 240 frame goes into a streaming
-// texture (5-6-5, or the software renderer's own format) once per pass and is drawn scaled by the largest whole factor that
-// fits the screen, centred on black, at the display's vertical blank.
+// texture (5-6-5, or the software renderer's own format) once per pass and
+// is drawn scaled by the largest whole factor that fits the window (the
+// whole monitor when full screen), centred on black, at the display's
+// vertical blank.
 // A frame that is the same as the one on the screen is not presented again
 // (the title and the gallery's waits change a few times a second): the
 // pass then sleeps to the next blank instead of waiting in the present.
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_mode.h"
 
 namespace platform {
 namespace {
@@ -196,7 +199,7 @@ DisplayOpenResult OpenDisplay(int width, int height) {
   lastFrameSkipped = false;
   if (!CreateRenderer(window)) return DisplayOpenResult::kNoDevice;
 
-  if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+  if (sdl::FullScreenWanted() && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
     if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return DisplayOpenResult::kNoFullScreen;
     madeFullScreen = true;
   }

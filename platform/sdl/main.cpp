@@ -1,9 +1,18 @@
-// kestravo: the game in a real window.
+// kestravo: the game in a real window. The command line chooses how the
+// picture is shown (launch_options.h); the game itself takes no arguments.
 #include "platform/game_main.h"
 #include "platform/gm_synth.h"
+#include "platform/sdl/launch_options.h"
+#include "platform/sdl/sdl_window.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  platform::sdl::LaunchOptions options;
+  const int status = platform::sdl::ParseLaunchOptions(argc, argv, &options);
+  if (status >= 0) return status;
+  platform::sdl::SetLaunchOptions(options);
   // The soundfont loads while the window and the display come up.
   platform::LoadMidiSynthAhead();
-  return WinMain();
+  const int code = WinMain();
+  // No display, or no window on it: the game never ran.
+  return platform::sdl::GameWindowFailed() ? 1 : code;
 }

@@ -12,6 +12,10 @@ SDL_Window* GameSdlWindow();
 // True while the game window has keyboard focus (the application is active).
 bool GameWindowHasFocus();
 
+// True when CreateGameWindow found no display or could not make the window:
+// the program then ends with a failure status.
+bool GameWindowFailed();
+
 // The event pump passes every SDL event it takes to each handler, before
 // turning it into a window message where there is one (controller and audio
 // device arrivals and removals, render resets, ...). Handlers run on the main

@@ -1,5 +1,6 @@
-// The game window on SDL2: one borderless fullscreen-desktop window whose
-// events become the game's window messages.
+// The game window on SDL2: one window, full screen on its monitor or a
+// window on the desktop (window_mode.cpp), whose events become the game's
+// window messages.
 #include "platform/window.h"
 
 #include <SDL.h>
@@ -12,6 +13,8 @@
 #include "platform/resources.h"
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/video_start.h"
+#include "platform/sdl/window_mode.h"
 
 namespace platform::sdl {
 namespace {
@@ -19,6 +22,7 @@ namespace {
 SDL_Window* Window = nullptr;
 WindowProc Proc = nullptr;
 bool Focused = false;
+bool NoWindow = false;
 std::vector<EventHandler> Handlers;
 BeforeMessageBox BeforeBox = nullptr;
 
@@ -69,7 +73,10 @@ void Translate(const SDL_Event& event) {
           }
           break;
         case SDL_WINDOWEVENT_MOVED:
-          Post({WM_MOVE, 0, PackPoint(event.window.data1, event.window.data2)});
+          // The frame is drawn into the window's own surface, so the client
+          // area's origin on that surface is its corner, wherever the window
+          // lies on the desktop or on which monitor.
+          Post({WM_MOVE, 0, PackPoint(0, 0)});
           break;
         case SDL_WINDOWEVENT_CLOSE:
           Post({WM_CLOSE, 0, 0});
@@ -87,8 +94,12 @@ void Translate(const SDL_Event& event) {
       const int vk = VirtualKeyFromScancode(event.key.keysym.scancode);
       if (vk == 0) break;
       const bool down = event.type == SDL_KEYDOWN;
+      const SDL_Scancode code = event.key.keysym.scancode;
+      if (down && !event.key.repeat && (event.key.keysym.mod & KMOD_ALT) &&
+          (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER))
+        ToggleScreenMode(Window);
       // With Alt held the platform reports system keys, which the game
-      // swallows (Alt+F4 does not close it).
+      // swallows; Alt+F4 reaches the window manager, whose close quits.
       const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0 || vk == 0x12;
       const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
       LPARAM lParam = 1 | (static_cast<LPARAM>(event.key.keysym.scancode & 0xFF) << 16);
@@ -106,6 +117,7 @@ void Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     for (EventHandler handler : Handlers) handler(event);
+    KeepWindowPlace(Window, event);
     Translate(event);
   }
 }
@@ -114,6 +126,7 @@ void Pump() {
 
 SDL_Window* GameSdlWindow() { return Window; }
 bool GameWindowHasFocus() { return Focused; }
+bool GameWindowFailed() { return NoWindow; }
 void AddEventHandler(EventHandler handler) { Handlers.push_back(handler); }
 void SetBeforeMessageBox(BeforeMessageBox hook) { BeforeBox = hook; }
 
@@ -125,28 +138,22 @@ using namespace platform::sdl;
 
 bool CreateGameWindow(const char* title, WindowProc proc) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "kestravo: no display: %s\n", SDL_GetError());
-    return false;
-  }
+  NoWindow = true;
+  if (!StartVideo() || !ChooseWindowPlace()) return false;
   WakeEvent = SDL_RegisterEvents(1);
-  // A borderless window over the whole desktop, at the desktop's own mode:
-  // the picture is scaled up by the present step, never by a mode change.
-  SDL_DisplayMode desktop{};
-  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = 640, desktop.h = 480;
-  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
   // The renderer will most likely draw with OpenGL: a window made for it from
   // the start is not made anew when the renderer comes, which under X means
   // a second wait for the window to be mapped. Without OpenGL, a plain one.
   ChooseRenderer();
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (!driver || !*driver || SDL_strcasecmp(driver, "opengl") == 0)
-    Window = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h, flags | SDL_WINDOW_OPENGL);
-  if (!Window) Window = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h, flags);
+    Window = CreatePlacedWindow(title, SDL_WINDOW_OPENGL);
+  if (!Window) Window = CreatePlacedWindow(title, 0);
   if (!Window) {
     std::fprintf(stderr, "kestravo: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
+  NoWindow = false;
   Proc = proc;
   SetIconFromResources();
   SDL_StopTextInput();  // play keys only; no input method
@@ -181,6 +188,7 @@ void WaitWindowMessage() {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 100)) {
       for (EventHandler handler : Handlers) handler(event);
+      KeepWindowPlace(Window, event);
       Translate(event);
     }
   }

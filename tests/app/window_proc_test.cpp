@@ -5,7 +5,9 @@
 #include "base/message_box.h"
 #include "base/shell_state.h"
 #include "headless_fixture.h"
+#include "music/music_support.h"
 #include "platform/window.h"
+#include "sound/music/mci.h"
 
 namespace {
 
@@ -94,6 +96,37 @@ TEST_F(WindowProcTest, MusicNotificationsOtherThanSuccessAreIgnored) {
   }
   EXPECT_TRUE(Drain().empty());
   EXPECT_EQ(QuitState, 0);
+}
+
+// With a looping piece on the sequencer standing stopped, as it does at its
+// end: only a notification of success starts it again; an abort (another
+// command stopped it), a superseded play or a failure leaves it alone.
+class WindowProcMusicTest : public musictest::MusicRun {
+ protected:
+  void SetUp() override {
+    Start("");  // no soundfont: the command-string sequencer
+    WriteMidi("001.mid", midi_bytes::OneNote(96));
+  }
+  static std::string Mode() {
+    char reply[32] = {};
+    if (sound::MciSendString("status midi mode", reply, sizeof reply, false) != 0) return "(closed)";
+    return reply;
+  }
+};
+
+TEST_F(WindowProcMusicTest, OnlySuccessRestartsAStoppedLoopingPiece) {
+  PlayMidi("Midi\\001.mid", 1);
+  Run(200);
+  ASSERT_EQ(sound::MciSendString("stop midi", nullptr, 0, false), 0);
+  EXPECT_EQ(Pump(), (std::vector<WPARAM>{MCI_NOTIFY_ABORTED}));  // through the window procedure
+  EXPECT_EQ(Mode(), "stopped");
+  for (WPARAM code : {MCI_NOTIFY_ABORTED, MCI_NOTIFY_SUPERSEDED, MCI_NOTIFY_FAILURE}) {
+    GameWindowProc(MM_MCINOTIFY, code, 0);
+    EXPECT_EQ(Mode(), "stopped") << code;
+  }
+  EXPECT_EQ(MusicPlaying, 1);
+  GameWindowProc(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 0);
+  EXPECT_EQ(Mode(), "playing");
 }
 
 }  // namespace

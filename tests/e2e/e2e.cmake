@@ -46,6 +46,8 @@ foreach(how install deb)
     COMMAND ${e2e_dir}/install_test.sh ${CMAKE_BINARY_DIR} ${e2e_common} ${e2e_runs}/${how} ${how})
 endforeach()
 
+include(${e2e_dir}/desktop.cmake)
+
 get_property(e2e_tests DIRECTORY PROPERTY TESTS)
 list(FILTER e2e_tests INCLUDE REGEX "^e2e\\.")
 # The play test times a shot against the game's clock: it runs alone, so

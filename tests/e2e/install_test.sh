@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The installed game: `cmake --install` into a temporary prefix, or the .deb
-# that cpack makes, unpacked. Checks the layout (the program with its Bmp/,
-# Wav/ and Midi/ in lib/kestravo/, the kestravo command in bin/, the desktop
-# entry and the icon), then starts the installed command under Xvfb from
-# another directory and waits for the title.
+# The installed game: `cmake --install --strip` into a temporary prefix, or
+# the .deb that cpack makes, checked by lintian and unpacked. Checks the
+# layout (the program, stripped, with its Bmp/, Wav/ and Midi/ in
+# lib/games/kestravo/, the kestravo command in games/, the desktop entry, the
+# icon, the compressed manual page, the player's documents), then starts the
+# installed command under Xvfb from another directory and waits for the title.
 #
 #   install_test.sh BUILD_DIR KESTRAVO_HEADLESS E2E_CHECK WORKDIR install|deb
 set -euo pipefail
@@ -20,7 +21,7 @@ case "$HOW" in
   install)
     root="$E2E_WORK/prefix"
     say "cmake --install into $root"
-    cmake --install "$BUILD" --prefix "$root" >"$E2E_WORK/install.log" 2>&1 ||
+    cmake --install "$BUILD" --prefix "$root" --strip >"$E2E_WORK/install.log" 2>&1 ||
       fail "cmake --install failed (see $E2E_WORK/install.log)"
     ;;
   deb)
@@ -37,6 +38,14 @@ case "$HOW" in
       case "$depends" in *"$need"*) ;; *) fail "the package does not depend on $need" ;; esac
     done
     [ "$(dpkg-deb --field "$deb" Package)" = kestravo ] || fail "the package is not called kestravo"
+    [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the package is not in section games"
+    # Debian's own checks: no error and no warning (an override needs its
+    # reason beside it in the source).
+    if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_WORK/lintian.log" 2>&1; then
+      cat "$E2E_WORK/lintian.log"
+      fail "lintian finds fault with the package (see $E2E_WORK/lintian.log)"
+    fi
+    say "lintian: no error, no warning"
     root="$E2E_WORK/root"
     dpkg-deb -x "$deb" "$root"
     root="$root/usr"
@@ -45,15 +54,23 @@ case "$HOW" in
 esac
 
 # The layout.
-[ -x "$root/lib/kestravo/kestravo" ] || fail "no lib/kestravo/kestravo"
+private=lib/games/kestravo
+[ -x "$root/$private/kestravo" ] || fail "no $private/kestravo"
 for dir in Bmp Wav Midi; do
-  [ -d "$root/lib/kestravo/$dir" ] || fail "no lib/kestravo/$dir/"
+  [ -d "$root/$private/$dir" ] || fail "no $private/$dir/"
 done
-[ -f "$root/lib/kestravo/Midi/001.mid" ] || fail "no lib/kestravo/Midi/001.mid"
-[ -f "$root/lib/kestravo/Bmp/Title.bmp" ] || fail "no lib/kestravo/Bmp/Title.bmp"
-[ -L "$root/bin/kestravo" ] || fail "bin/kestravo is not a symlink"
-[ "$(readlink -f "$root/bin/kestravo")" = "$(readlink -f "$root/lib/kestravo/kestravo")" ] ||
-  fail "bin/kestravo does not lead to lib/kestravo/kestravo"
+[ -f "$root/$private/Midi/001.mid" ] || fail "no $private/Midi/001.mid"
+[ -f "$root/$private/Bmp/Title.bmp" ] || fail "no $private/Bmp/Title.bmp"
+[ -L "$root/games/kestravo" ] || fail "games/kestravo is not a symlink"
+[ "$(readlink -f "$root/games/kestravo")" = "$(readlink -f "$root/$private/kestravo")" ] ||
+  fail "games/kestravo does not lead to $private/kestravo"
+if readelf -S "$root/$private/kestravo" | grep -q '\.debug_info'; then fail "the installed program is not stripped"; fi
+[ -f "$root/share/man/man6/kestravo.6.gz" ] || fail "no compressed manual page"
+docs=$(cd "$root/share/doc/kestravo" && find . -type f | sort | tr '\n' ' ')
+for doc in ./README.md ./copyright ./changelog.Debian.gz ./docs/CONTROLS.md; do
+  case " $docs" in *" $doc "*) ;; *) fail "no $doc among the documents: $docs" ;; esac
+done
+case "$docs" in *ARCHITECTURE* | *PERFORMANCE* | *RELIABILITY* | *.script*) fail "developers' notes among the player's documents: $docs" ;; esac
 desktop="$root/share/applications/kestravo.desktop"
 [ -f "$desktop" ] || fail "no share/applications/kestravo.desktop"
 grep -qx 'Type=Application' "$desktop" || fail "the desktop entry is not an application"
@@ -62,15 +79,15 @@ launcher=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -n "$launcher" ] || fail "the desktop entry runs nothing"
 icons=$(ls "$root"/share/icons/hicolor/*/apps/kestravo.png 2>/dev/null | wc -l)
 [ "$icons" -gt 0 ] || fail "no icon in share/icons/hicolor"
-say "layout: lib/kestravo with its assets, bin/kestravo, the desktop entry, $icons icon sizes"
+say "layout: $private with its assets, games/kestravo, the desktop entry, $icons icon sizes, the documents"
 
 REFS="$E2E_WORK/refs"
 title_references "$REFS"
 start_xvfb
 if [ "$HOW" = install ]; then
-  # Through the command in bin/, from a directory of its own: the game must
+  # Through the command in games/, from a directory of its own: the game must
   # find its assets beside the real program and keep Set.giw where it started.
-  exe="$root/bin/kestravo"
+  exe="$root/games/kestravo"
   saves="$E2E_WORK/run"
 else
   # Through the desktop entry's launcher, which keeps the high score in the

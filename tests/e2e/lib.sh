@@ -85,11 +85,13 @@ start_xvfb() {
 }
 
 # Starts a game executable in DIR (its current directory: Set.giw lives
-# there), with SDL's X11 video and its disk audio writing DIR/audio.raw.
+# there), with SDL's X11 video and its disk audio writing DIR/audio.raw. The
+# player's configuration (a remembered window) is the test's own: full screen.
 start_game() {
   local exe=$1 dir=$2
   mkdir -p "$dir"
   (cd "$dir" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/audio.raw" \
+    XDG_CONFIG_HOME="$E2E_WORK/config" \
     "$exe" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
   start_watchdog "$GAME_PID" "$XVFB_PID"

@@ -7,6 +7,7 @@
 
 #include "display_fixture.h"
 #include "graphics/blit.h"
+#include "row_levels.h"
 
 namespace {
 
@@ -187,13 +188,31 @@ TEST_F(EffectsTest, ASourceRectangleOutsideThePictureReadsNothingOutsideIt) {
 }
 
 // The tables that speed up the effects must give exactly what the plain
-// arithmetic gives, for every factor and both sizes of draw.
-class EffectSweepTest : public DisplayTest, public ::testing::WithParamInterface<PixelFormat> {
-  PixelFormat Format() const override { return GetParam(); }
+// arithmetic gives, for every factor and both sizes of draw, at every level
+// of the row kernels (the effects keep tables of their own for the levels
+// without vector mixes).
+struct SweepCase {
+  const char* name;
+  PixelFormat format;
+  RowLevel level;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name << " " << c.level.name; }
+
+class EffectSweepTest : public DisplayTest, public ::testing::WithParamInterface<SweepCase> {
+  PixelFormat Format() const override { return GetParam().format; }
+  void SetUp() override {
+    DisplayTest::SetUp();
+    KESTRAVO_USE_ROW_LEVEL(GetParam().level);
+  }
+  void TearDown() override {
+    SelectPixelRows(BestPixelRowLevel());
+    DisplayTest::TearDown();
+  }
 };
 
 TEST_P(EffectSweepTest, TablesMatchThePlainArithmetic) {
-  const Fields f = Of(GetParam());
+  const Fields f = Of(GetParam().format);
   std::mt19937 random(12345);
   const int big = CreateObject(160, 100, 1), small = CreateObject(20, 10, 1);
   for (int object : {big, small}) {
@@ -223,9 +242,21 @@ TEST_P(EffectSweepTest, TablesMatchThePlainArithmetic) {
 }
 
 // Besides the two usual formats: one the fast layouts do not know, and one
-// whose fields are too wide for tables.
-INSTANTIATE_TEST_SUITE_P(Formats, EffectSweepTest,
-                         ::testing::Values(kPixelFormat565, kPixelFormat555, PixelFormat{0x0F00, 0x00F0, 0x000F, 16},
-                                           PixelFormat{0xFF00, 0x00FF, 0, 16}));
+// whose fields are too wide for tables; each at every level.
+std::vector<SweepCase> SweepCases() {
+  const std::pair<const char*, PixelFormat> formats[] = {{"565", kPixelFormat565},
+                                                         {"555", kPixelFormat555},
+                                                         {"444", PixelFormat{0x0F00, 0x00F0, 0x000F, 16}},
+                                                         {"88", PixelFormat{0xFF00, 0x00FF, 0, 16}}};
+  std::vector<SweepCase> cases;
+  for (const auto& [name, format] : formats)
+    for (const RowLevel& level : kRowLevels) cases.push_back({name, format, level});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EffectSweepTest, ::testing::ValuesIn(SweepCases()),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) {
+                           return std::string(info.param.name) + "_" + info.param.level.name;
+                         });
 
 }  // namespace

@@ -11,17 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "row_levels.h"
+
 namespace {
-
-struct Level {
-  PixelRowLevel level;
-  const char* name;
-};
-
-const Level kLevels[] = {{PixelRowLevel::kPlain, "plain"},
-                         {PixelRowLevel::kSse2, "sse2"},
-                         {PixelRowLevel::kAvx2, "avx2"},
-                         {PixelRowLevel::kAvx512, "avx512"}};
 
 const FieldLayout k565{{11, 5, 0}, {31, 63, 31}};
 const FieldLayout k555{{10, 5, 0}, {31, 31, 31}};
@@ -85,33 +77,33 @@ void CheckRows(const std::string& what, std::uint16_t transparent, Run run, Want
   }
 }
 
-// Runs check(kernels) once for every version this processor has, then goes
-// back to the best.
-template <typename Check>
-void ForEachLevel(Check check) {
-  for (const Level& level : kLevels) {
-    if (!SelectPixelRows(level.level)) continue;
-    SCOPED_TRACE(level.name);
-    check(PixelRows());
-  }
-  SelectPixelRows(BestPixelRowLevel());
-}
+// Each test runs once for every level, on the kernels of that level; a level
+// the processor lacks is skipped.
+class PixelRowsTest : public ::testing::TestWithParam<RowLevel> {
+ protected:
+  void SetUp() override { KESTRAVO_USE_ROW_LEVEL(GetParam()); }
+  void TearDown() override { SelectPixelRows(BestPixelRowLevel()); }
+};
 
-TEST(PixelRowsTest, KeyedCopyAndHalf) {
-  ForEachLevel([](const PixelRowKernels& k) {
-    for (std::uint16_t key : {0x0420, 0x0000, 0xFFFF}) {
-      CheckRows(
-          "keyed " + std::to_string(key), key, [&](auto s, auto d, long n) { k.keyed(s, d, n, key); },
-          [&](std::uint16_t s, std::uint16_t d) { return s == key ? d : s; });
-    }
-    for (std::uint16_t mask : {0x7BEF, 0x3DEF}) {
-      CheckRows(
-          "half " + std::to_string(mask), 0, [&](auto s, auto d, long n) { k.half(s, d, n, mask); },
-          [&](std::uint16_t s, std::uint16_t d) {
-            return s == 0 ? d : static_cast<std::uint16_t>(((s >> 1) & mask) + ((d >> 1) & mask));
-          });
-    }
-  });
+// The mixes have vector versions from AVX2 up only; below, the effects'
+// own tables do them (EffectSweepTest).
+class PixelRowMixTest : public PixelRowsTest {};
+const RowLevel kMixLevels[] = {{PixelRowLevel::kAvx2, "avx2"}, {PixelRowLevel::kAvx512, "avx512"}};
+
+TEST_P(PixelRowsTest, KeyedCopyAndHalf) {
+  const PixelRowKernels& k = PixelRows();
+  for (std::uint16_t key : {0x0420, 0x0000, 0xFFFF}) {
+    CheckRows(
+        "keyed " + std::to_string(key), key, [&](auto s, auto d, long n) { k.keyed(s, d, n, key); },
+        [&](std::uint16_t s, std::uint16_t d) { return s == key ? d : s; });
+  }
+  for (std::uint16_t mask : {0x7BEF, 0x3DEF}) {
+    CheckRows(
+        "half " + std::to_string(mask), 0, [&](auto s, auto d, long n) { k.half(s, d, n, mask); },
+        [&](std::uint16_t s, std::uint16_t d) {
+          return s == 0 ? d : static_cast<std::uint16_t>(((s >> 1) & mask) + ((d >> 1) & mask));
+        });
+  }
 }
 
 // The alphas the scenes step through (0.5 up by 0.005, 1.0 down by 0.01,
@@ -147,55 +139,54 @@ std::vector<float> Alphas() {
   return out;
 }
 
-TEST(PixelRowsTest, AlphaMix) {
-  ForEachLevel([](const PixelRowKernels& k) {
-    const AlphaRowFn row = k.alpha;
-    if (!row) return;  // the effect's own tables do it
-    std::vector<std::pair<double, double>> weights;
-    for (float alpha : Alphas()) weights.push_back({static_cast<float>(1.0 - alpha), alpha});
-    // Weights that do not add up to 1: results past a field's maximum spill
-    // into the next field.
-    weights.push_back({1.0, 1.0});
-    weights.push_back({0.75f, 0.9f});
-    weights.push_back({0.1, 0.2});  // doubles that are no floats: no tables
-    for (const FieldLayout* f : {&k565, &k555, &kOdd}) {
-      for (const auto& weight : weights) {
-        // Plain names, not a structured binding: lambdas below capture them.
-        const double dw = weight.first, sw = weight.second;
-        for (bool tables : {true, false}) {
-          AlphaMix mix;
-          PrepareAlphaMix(*f, dw, sw, tables, &mix);
-          CheckRows(
-              "alpha " + std::to_string(dw) + " " + std::to_string(sw) + (tables ? " tables" : ""), 0,
-              [&](auto s, auto d, long n) { row(s, d, n, mix); },
-              [&](std::uint16_t s, std::uint16_t d) { return Alpha(*f, s, d, dw, sw); });
-        }
+TEST_P(PixelRowMixTest, AlphaMix) {
+  const AlphaRowFn row = PixelRows().alpha;
+  ASSERT_NE(row, nullptr);
+  std::vector<std::pair<double, double>> weights;
+  for (float alpha : Alphas()) weights.push_back({static_cast<float>(1.0 - alpha), alpha});
+  // Weights that do not add up to 1: results past a field's maximum spill
+  // into the next field.
+  weights.push_back({1.0, 1.0});
+  weights.push_back({0.75f, 0.9f});
+  weights.push_back({0.1, 0.2});  // doubles that are no floats: no tables
+  for (const FieldLayout* f : {&k565, &k555, &kOdd}) {
+    for (const auto& weight : weights) {
+      // Plain names, not a structured binding: lambdas below capture them.
+      const double dw = weight.first, sw = weight.second;
+      for (bool tables : {true, false}) {
+        AlphaMix mix;
+        PrepareAlphaMix(*f, dw, sw, tables, &mix);
+        CheckRows(
+            "alpha " + std::to_string(dw) + " " + std::to_string(sw) + (tables ? " tables" : ""), 0,
+            [&](auto s, auto d, long n) { row(s, d, n, mix); },
+            [&](std::uint16_t s, std::uint16_t d) { return Alpha(*f, s, d, dw, sw); });
       }
     }
-  });
+  }
 }
 
-TEST(PixelRowsTest, BrightScale) {
-  ForEachLevel([](const PixelRowKernels& k) {
-    const BrightRowFn row = k.bright;
-    if (!row) return;
-    std::vector<double> factors = {0.0,  1.0,  -0.005f, 0.6f,  1.1f, 1.05f,
-                                   4.0f, 4.1f, 300.0f,  -2.5f, 1e12, std::numeric_limits<double>::quiet_NaN()};
-    for (float b = -0.005f; b < 1.2; b += 0.013) factors.push_back(b);
-    for (const FieldLayout* f : {&k565, &k555, &kOdd}) {
-      for (double factor : factors) {
-        for (bool tables : {true, false}) {
-          BrightScale scale;
-          PrepareBrightScale(*f, factor, tables, &scale);
-          CheckRows(
-              "bright " + std::to_string(factor) + (tables ? " tables" : ""), 0,
-              [&](auto s, auto d, long n) { row(s, d, n, scale); },
-              [&](std::uint16_t s, std::uint16_t d) { return Bright(*f, s, d, factor); });
-        }
+TEST_P(PixelRowMixTest, BrightScale) {
+  const BrightRowFn row = PixelRows().bright;
+  ASSERT_NE(row, nullptr);
+  std::vector<double> factors = {0.0,  1.0,  -0.005f, 0.6f,  1.1f, 1.05f,
+                                 4.0f, 4.1f, 300.0f,  -2.5f, 1e12, std::numeric_limits<double>::quiet_NaN()};
+  for (float b = -0.005f; b < 1.2; b += 0.013) factors.push_back(b);
+  for (const FieldLayout* f : {&k565, &k555, &kOdd}) {
+    for (double factor : factors) {
+      for (bool tables : {true, false}) {
+        BrightScale scale;
+        PrepareBrightScale(*f, factor, tables, &scale);
+        CheckRows(
+            "bright " + std::to_string(factor) + (tables ? " tables" : ""), 0,
+            [&](auto s, auto d, long n) { row(s, d, n, scale); },
+            [&](std::uint16_t s, std::uint16_t d) { return Bright(*f, s, d, factor); });
       }
     }
-  });
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, PixelRowsTest, ::testing::ValuesIn(kRowLevels), RowLevelName);
+INSTANTIATE_TEST_SUITE_P(Levels, PixelRowMixTest, ::testing::ValuesIn(kMixLevels), RowLevelName);
 
 TEST(PixelRowsLevels, TheBestIsInUseAndPlainIsAlwaysThere) {
   EXPECT_TRUE(SelectPixelRows(PixelRowLevel::kPlain));

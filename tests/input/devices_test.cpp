@@ -189,12 +189,28 @@ TEST_F(InputTest, ReleaseClosesEverythingAndCanRunTwice) {
   EXPECT_TRUE(Quiet(Read(4)));
 }
 
-TEST_F(InputTest, InputBlockAndRefreshCanRepeat) {
+// The display start-up's steps (the input block, the joystick refresh) may
+// repeat and come while the devices are open: every pad reads on as before,
+// a held input still held. (A block lost by the second allocation shows in
+// the sanitized run's leak check.)
+TEST_F(InputTest, InputBlockAndRefreshCanRepeatAndLeaveThePadsAlone) {
+  Reset(2);
+  HoldKeys({DIK_Z});
+  headless::Devices().joysticks[1].buttons[0] = true;
+  ASSERT_EQ(Read(0).State[PadButton2], PadPressed);
+  ASSERT_EQ(Read(3).State[PadButton1], PadPressed);
   AllocateInputBlock();
   AllocateInputBlock();
   RefreshJoysticks();
+  RefreshJoysticks();
+  EXPECT_EQ(JoystickCount, 2);
+  EXPECT_EQ(Read(0).State[PadButton2], PadHeld);
+  EXPECT_EQ(Read(3).State[PadButton1], PadHeld);
+  EXPECT_TRUE(Quiet(Read(2)));
   FreeInputBlock();
   FreeInputBlock();
+  headless::Devices().joysticks[1].buttons[0] = false;
+  EXPECT_EQ(Read(3).State[PadButton1], PadReleased);
 }
 
 }  // namespace

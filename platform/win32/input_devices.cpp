@@ -1,0 +1,304 @@
+// Input on Win32.
+//
+// The keyboard: the 256-byte key state in DIK numbering, which is the
+// keyboard's own set-1 scan code (the extended keys with 0x80 added). It is
+// kept from the key messages the window receives, whose lParam carries the
+// scan code of the physical key, so the keys keep their places on every
+// layout. A window that is not active gets no keys: its state is emptied when
+// it loses the activation, and the reads report lost input until the
+// keyboard is acquired again.
+//
+// Joysticks: the XInput controllers (device numbers 0 to 3, the XInput
+// user slots), in the layout of a standard pad as on the other platforms,
+// then the other joysticks of the winmm joystick driver (device numbers
+// 4 + the driver's joystick id), read by their first two axes and first eight
+// buttons. Windows also lists an XInput controller among the winmm
+// joysticks; those made by Microsoft are left out there so they do not count
+// twice. A controller plugged in while the game runs is looked for when the
+// system announces a change of its devices (WM_DEVICECHANGE), for a few
+// seconds while the driver sets it up; the game never polls absent devices
+// on every frame, which is slow on some systems.
+#include "platform/input_devices.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "platform/win32/joystick_map.h"
+#include "platform/win32/key_scan.h"
+#include "platform/win32/win32_window.h"
+
+#include <mmsystem.h>
+#include <xinput.h>
+
+// In winmm, though not in every SDK's headers.
+extern "C" MMRESULT WINAPI joyConfigChanged(DWORD flags);
+
+namespace {
+
+constexpr int kXInputSlots = 4;
+constexpr int kMaxHandles = 16;
+constexpr int kMaxDevices = kXInputSlots + 16;
+constexpr WORD kMicrosoftVendor = 0x045E;
+
+bool SystemOpen = false;
+bool KeyboardOpened = false;
+bool KeyboardAcquired = false;
+std::uint8_t Keys[256] = {};
+
+using XInputGetStateFn = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
+XInputGetStateFn XInputGetStateFunction = nullptr;
+
+struct OpenDevice {
+  int device = -1;
+  bool setUp = false;
+  bool acquired = false;
+  bool attached = false;
+  JOYCAPSW caps{};
+};
+OpenDevice Handles[kMaxHandles];
+
+// Whether each device number answered at the last look, for the arrivals.
+bool Present[kMaxDevices] = {};
+platform::JoystickArrived ArrivalHandler = nullptr;
+
+void LoadXInput() {
+  if (XInputGetStateFunction) return;
+  for (const wchar_t* name : {L"xinput1_4.dll", L"xinput1_3.dll", L"xinput9_1_0.dll"}) {
+    if (HMODULE module = LoadLibraryW(name)) {
+      XInputGetStateFunction = reinterpret_cast<XInputGetStateFn>(
+          reinterpret_cast<void*>(GetProcAddress(module, "XInputGetState")));
+      if (XInputGetStateFunction) return;
+      FreeLibrary(module);
+    }
+  }
+}
+
+bool XInputConnected(int slot, XINPUT_STATE* state = nullptr) {
+  if (!XInputGetStateFunction) return false;
+  XINPUT_STATE local{};
+  return XInputGetStateFunction(static_cast<DWORD>(slot), state ? state : &local) == ERROR_SUCCESS;
+}
+
+bool WinmmAnswers(UINT id, JOYCAPSW* caps) {
+  JOYCAPSW local{};
+  JOYCAPSW* c = caps ? caps : &local;
+  if (joyGetDevCapsW(id, c, sizeof *c) != JOYERR_NOERROR) return false;
+  // An XInput controller is read through XInput.
+  if (XInputGetStateFunction && c->wMid == kMicrosoftVendor) return false;
+  JOYINFOEX info{};
+  info.dwSize = sizeof info;
+  info.dwFlags = JOY_RETURNALL;
+  return joyGetPosEx(id, &info) == JOYERR_NOERROR;
+}
+
+int WinmmSlots() {
+  const UINT n = joyGetNumDevs();
+  return static_cast<int>(n < kMaxDevices - kXInputSlots ? n : kMaxDevices - kXInputSlots);
+}
+
+bool DeviceAnswers(int device) {
+  if (device < 0 || device >= kMaxDevices) return false;
+  if (device < kXInputSlots) return XInputConnected(device);
+  return device - kXInputSlots < WinmmSlots() && WinmmAnswers(static_cast<UINT>(device - kXInputSlots), nullptr);
+}
+
+OpenDevice* Lookup(platform::JoystickHandle handle) {
+  if (handle < 1 || handle > kMaxHandles) return nullptr;
+  OpenDevice& d = Handles[handle - 1];
+  return d.device < 0 ? nullptr : &d;
+}
+
+bool IsOpen(int device) {
+  for (const OpenDevice& d : Handles)
+    if (d.device == device && d.attached) return true;
+  return false;
+}
+
+// Arrivals are looked for until this tick count after a device change.
+constexpr DWORD kLookAfterChangeMs = 3000;
+DWORD LookUntil = 0;
+bool Looking = false;
+
+// Keeps the key state from the window's key messages. The window gets no
+// keys while another application is active: they all read as up then.
+void WatchKeys(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+      const unsigned code = platform::win32::DikFromKeyMessage(lParam);
+      if (code == 0) return;
+      Keys[code] = (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) ? 0x80 : 0;
+      break;
+    }
+    case WM_ACTIVATEAPP:
+      if (wParam == 0) std::memset(Keys, 0, sizeof Keys);
+      break;
+    case WM_KILLFOCUS:
+      std::memset(Keys, 0, sizeof Keys);
+      break;
+    case WM_DEVICECHANGE:
+      LookUntil = GetTickCount() + kLookAfterChangeMs;
+      Looking = true;
+      break;
+  }
+}
+
+// A device that answers now and did not at the last look has been plugged
+// in; one the game already has open is not reported again.
+void LookForArrivals() {
+  if (!SystemOpen || !Looking) return;
+  if (static_cast<LONG>(GetTickCount() - LookUntil) > 0) Looking = false;
+  for (int device = 0; device < kMaxDevices; ++device) {
+    const bool answers = DeviceAnswers(device);
+    const bool arrived = answers && !Present[device];
+    Present[device] = answers;
+    if (arrived && ArrivalHandler && !IsOpen(device)) ArrivalHandler(device);
+  }
+}
+
+bool WatcherAdded = false;
+
+}  // namespace
+
+namespace platform {
+
+bool OpenInputSystem() {
+  LoadXInput();
+  if (!WatcherAdded) {
+    win32::AddMessageWatcher(WatchKeys);
+    win32::AddPeriodicTask(LookForArrivals, 500);
+    WatcherAdded = true;
+  }
+  SystemOpen = true;
+  return true;
+}
+
+void CloseInputSystem() { SystemOpen = false; }
+
+KeyboardOpen OpenKeyboard() {
+  if (!SystemOpen) return KeyboardOpen::NoDevice;
+  if (!win32::GameHwnd()) return KeyboardOpen::NoWindowLink;
+  KeyboardOpened = true;
+  KeyboardAcquired = false;
+  return KeyboardOpen::Ok;
+}
+
+bool AcquireKeyboard() {
+  KeyboardAcquired = KeyboardOpened && win32::AppIsActive();
+  return KeyboardAcquired;
+}
+
+InputRead ReadKeyboard(std::uint8_t (&keys)[256]) {
+  if (!KeyboardOpened) return InputRead::Failed;
+  if (!win32::AppIsActive()) KeyboardAcquired = false;
+  if (!KeyboardAcquired) return InputRead::InputLost;
+  std::memcpy(keys, Keys, sizeof keys);
+  return InputRead::Ok;
+}
+
+void CloseKeyboard() {
+  KeyboardOpened = false;
+  KeyboardAcquired = false;
+}
+
+void ListJoysticks(JoystickFound found) {
+  if (!SystemOpen || found == nullptr) return;
+  int devices[kMaxDevices];
+  int count = 0;
+  for (int device = 0; device < kMaxDevices; ++device) {
+    Present[device] = DeviceAnswers(device);
+    if (Present[device]) devices[count++] = device;
+  }
+  for (int i = 0; i < count; ++i)
+    if (!found(devices[i])) return;
+}
+
+JoystickHandle OpenJoystick(int device) {
+  if (!SystemOpen || !DeviceAnswers(device)) return 0;
+  for (int i = 0; i < kMaxHandles; ++i) {
+    OpenDevice& slot = Handles[i];
+    if (slot.device >= 0) continue;
+    slot = OpenDevice{};
+    slot.device = device;
+    slot.attached = true;
+    if (device >= kXInputSlots &&
+        joyGetDevCapsW(static_cast<UINT>(device - kXInputSlots), &slot.caps, sizeof slot.caps) != JOYERR_NOERROR) {
+      slot = OpenDevice{};
+      return 0;
+    }
+    return i + 1;
+  }
+  return 0;
+}
+
+bool SetUpJoystick(JoystickHandle joystick) {
+  OpenDevice* device = Lookup(joystick);
+  if (device == nullptr) return false;
+  device->setUp = true;
+  return true;
+}
+
+bool AcquireJoystick(JoystickHandle joystick) {
+  OpenDevice* device = Lookup(joystick);
+  if (device == nullptr || !device->setUp || !device->attached) return false;
+  device->acquired = win32::AppIsActive();
+  return device->acquired;
+}
+
+InputRead ReadJoystick(JoystickHandle joystick, JoystickReading* reading) {
+  OpenDevice* device = Lookup(joystick);
+  if (device == nullptr || reading == nullptr || !device->setUp || !device->attached) return InputRead::Failed;
+  if (!win32::AppIsActive()) device->acquired = false;
+  if (!device->acquired) return InputRead::InputLost;
+  *reading = JoystickReading{};
+  if (device->device < kXInputSlots) {
+    XINPUT_STATE state{};
+    if (!XInputConnected(device->device, &state)) {
+      device->attached = false;
+      return InputRead::Failed;
+    }
+    win32::ReadXInputPad(state.Gamepad, reading);
+    return InputRead::Ok;
+  }
+  JOYINFOEX info{};
+  info.dwSize = sizeof info;
+  info.dwFlags = JOY_RETURNALL;
+  if (joyGetPosEx(static_cast<UINT>(device->device - kXInputSlots), &info) != JOYERR_NOERROR) {
+    device->attached = false;
+    return InputRead::Failed;
+  }
+  reading->x = win32::WinmmAxis(info.dwXpos, device->caps.wXmin, device->caps.wXmax);
+  reading->y = win32::WinmmAxis(info.dwYpos, device->caps.wYmin, device->caps.wYmax);
+  for (int b = 0; b < 8; ++b) reading->buttons[b] = (info.dwButtons & (1u << b)) ? 0x80 : 0;
+  return InputRead::Ok;
+}
+
+bool JoystickAttached(JoystickHandle joystick) {
+  OpenDevice* device = Lookup(joystick);
+  if (device == nullptr || !device->attached) return false;
+  // Unplugged since the last read?
+  if (!DeviceAnswers(device->device)) device->attached = false;
+  return device->attached;
+}
+
+void CloseJoystick(JoystickHandle joystick) {
+  if (OpenDevice* device = Lookup(joystick)) *device = OpenDevice{};
+}
+
+int JoystickDriverSlots() { return kXInputSlots + WinmmSlots(); }
+
+bool JoystickAnswers(int number) {
+  if (number < 0) return false;
+  int answering = 0;
+  for (int device = 0; device < kMaxDevices; ++device)
+    if (DeviceAnswers(device) && answering++ == number) return true;
+  return false;
+}
+
+void RefreshJoystickConfiguration() { joyConfigChanged(0); }
+
+void SetJoystickArrivalHandler(JoystickArrived handler) { ArrivalHandler = handler; }
+
+}  // namespace platform

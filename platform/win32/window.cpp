@@ -1,0 +1,231 @@
+// The game window on Win32: the class "DEFAULT" and one borderless pop-up
+// over the monitor the game starts on. The system's messages reach the
+// game's window procedure as they are: the window procedure registered with
+// the class calls it with the message and its parameters, and DefWindowProcW
+// is its default processing.
+#include "platform/window.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/windows/wide_text.h"
+#include "platform/win32/win32_window.h"
+
+#include <imm.h>
+
+namespace platform::win32 {
+namespace {
+
+HWND Hwnd = nullptr;
+WindowProc GameProc = nullptr;
+bool Active = false;
+DWORD GameThread = 0;
+std::vector<MessageWatcher> Watchers;
+PaintHandler Painter = nullptr;
+
+struct Periodic {
+  PeriodicTask task;
+  DWORD period;
+  DWORD last;
+};
+std::vector<Periodic> Tasks;
+
+// The message last taken off the queue, whole, for its dispatch.
+MSG Taken{};
+bool TakenValid = false;
+
+RECT MonitorRectAt(POINT point) {
+  RECT rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTOPRIMARY), &info)) rect = info.rcMonitor;
+  return rect;
+}
+
+// The window keeps covering whichever monitor holds most of it, also after
+// the monitor's resolution changed or the window was moved to another one.
+void CoverMonitor() {
+  if (!Hwnd) return;
+  RECT rect{};
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromWindow(Hwnd, MONITOR_DEFAULTTOPRIMARY), &info)) return;
+  rect = info.rcMonitor;
+  RECT now{};
+  GetWindowRect(Hwnd, &now);
+  if (EqualRect(&now, &rect)) return;
+  SetWindowPos(Hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!Hwnd) Hwnd = hwnd;  // the messages of CreateWindowExW come before it returns
+  if (message == WM_ACTIVATEAPP) Active = wParam != 0;
+  for (MessageWatcher watcher : Watchers) watcher(message, wParam, lParam);
+  if (message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) CoverMonitor();
+  if (message == WM_MOVE) {
+    // Moved to another monitor (Win+Shift+arrow): cover that one.
+    static HMONITOR monitor = nullptr;
+    HMONITOR now = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
+    if (monitor && now != monitor) CoverMonitor();
+    monitor = now;
+  }
+  LRESULT result = GameProc ? GameProc(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) Hwnd = nullptr;
+  return result;
+}
+
+void RunPeriodicTasks() {
+  const DWORD now = GetTickCount();
+  for (Periodic& p : Tasks) {
+    if (now - p.last >= p.period) {
+      p.last = now;
+      p.task();
+    }
+  }
+}
+
+int StartupShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
+}
+
+}  // namespace
+
+HWND GameHwnd() { return Hwnd; }
+bool AppIsActive() { return Active; }
+void AddMessageWatcher(MessageWatcher watcher) { Watchers.push_back(watcher); }
+void AddPeriodicTask(PeriodicTask task, DWORD periodMs) { Tasks.push_back({task, periodMs, GetTickCount() - periodMs}); }
+void SetPaintHandler(PaintHandler handler) { Painter = handler; }
+
+}  // namespace platform::win32
+
+namespace platform {
+
+using namespace platform::win32;
+
+bool CreateGameWindow(const char* title, WindowProc proc) {
+  GameThread = GetCurrentThreadId();
+  GameProc = proc;
+  // Play keys only: no input method composes text over the game.
+  ImmDisableIME(static_cast<DWORD>(-1));
+
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW windowClass{};
+  windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+  windowClass.lpfnWndProc = ClassWindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, L"MAIN");
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  windowClass.lpszClassName = L"DEFAULT";
+  RegisterClassW(&windowClass);
+
+  // The monitor the game is started on: the one under the mouse.
+  POINT cursor{0, 0};
+  GetCursorPos(&cursor);
+  const RECT area = MonitorRectAt(cursor);
+  const std::wstring wideTitle = WideFromUtf8(title);
+  HWND hwnd = CreateWindowExW(0, L"DEFAULT", wideTitle.c_str(), WS_POPUP | WS_SYSMENU, area.left, area.top,
+                              area.right - area.left, area.bottom - area.top, nullptr, nullptr, instance, nullptr);
+  if (!hwnd) {
+    GameProc = nullptr;
+    std::fprintf(stderr, "kestravo: cannot open the window (error %lu)\n", GetLastError());
+    return false;
+  }
+  Hwnd = hwnd;
+  ShowWindow(hwnd, StartupShowCommand());
+  UpdateWindow(hwnd);
+  SetForegroundWindow(hwnd);
+  return true;
+}
+
+bool PeekWindowMessage(Message* msg) {
+  RunPeriodicTasks();
+  MSG m;
+  if (!PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) return false;
+  Taken = m;
+  TakenValid = true;
+  *msg = Message{m.message, m.wParam, m.lParam};
+  return true;
+}
+
+LRESULT DispatchWindowMessage(const Message& msg) {
+  if (TakenValid && Taken.message == msg.message && Taken.wParam == msg.wParam && Taken.lParam == msg.lParam) {
+    TakenValid = false;
+    if (Taken.hwnd) {
+      TranslateMessage(&Taken);
+      return DispatchMessageW(&Taken);
+    }
+  }
+  // A message for the thread rather than the window, or one the game made.
+  return GameProc ? GameProc(msg.message, msg.wParam, msg.lParam) : 0;
+}
+
+void WaitWindowMessage() { WaitMessage(); }
+
+void PostWindowMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+  if (Hwnd && PostMessageW(Hwnd, message, wParam, lParam)) return;
+  if (GameThread) PostThreadMessageW(GameThread, message, wParam, lParam);
+}
+
+void PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode); }
+
+void DestroyGameWindow() {
+  if (Hwnd) DestroyWindow(Hwnd);
+}
+
+void MinimiseGameWindow() {
+  if (Hwnd) ShowWindow(Hwnd, SW_MINIMIZE);
+}
+
+LRESULT DefaultWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
+  if (!Hwnd) return 0;
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(Hwnd, &paint);
+      if (Painter) {
+        Painter(dc);
+      } else {
+        FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      }
+      EndPaint(Hwnd, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // the paint covers every pixel
+    case WM_SYSCOMMAND:
+      // Alt pressed and released alone (or Alt+Space) would put the window
+      // in the system's menu mode, a modal loop that stops the game until
+      // another key; the game has no menu.
+      if ((wParam & 0xFFF0) == SC_KEYMENU) return 0;
+      return DefWindowProcW(Hwnd, message, wParam, lParam);
+    case WM_ENDSESSION:
+      // Windows is shutting down or the user signs out: the game ends as
+      // when its window is closed from outside, saving the high score,
+      // before the system ends the process.
+      if (wParam) SendMessageW(Hwnd, WM_CLOSE, 0, 0);
+      return 0;
+    default:
+      return DefWindowProcW(Hwnd, message, wParam, lParam);
+  }
+}
+
+void SetCursorVisible(bool visible) { SetCursor(visible ? LoadCursorW(nullptr, IDC_ARROW) : nullptr); }
+
+void ReleaseCursorClip() { ClipCursor(nullptr); }
+
+void ShowMessageBox(const char* title, const char* text) {
+  std::fprintf(stderr, "%s: %s\n", title, text);
+  std::fflush(stderr);
+  const std::wstring wideTitle = WideFromUtf8(title);
+  const std::wstring wideText = WideFromUtf8(text);
+  MessageBoxW(Hwnd, wideText.c_str(), wideTitle.c_str(), MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+}
+
+void Beep() { MessageBeep(0xFFFFFFFF); }
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+// kestravo-frame-compare: are two PNG frames the same picture?
+//
+//   kestravo-frame-compare EXPECTED.png ACTUAL.png [--diff OUT.png]
+//
+// Compares the decoded pixels (8-bit RGB after libpng's conversions), not
+// the files' bytes: runners built elsewhere encode the same picture with
+// other encoders. Exit 0 when the sizes and every pixel agree; 1 when they
+// differ, printing how many pixels differ, the rectangle that holds them and
+// the first few; 2 when a file cannot be read. --diff writes the actual
+// frame darkened with each differing pixel in magenta.
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;  // 3 bytes a pixel, rows top to bottom
+
+  const std::uint8_t* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+};
+
+bool ReadPng(const char* path, Image* image) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path)) {
+    std::fprintf(stderr, "%s: %s\n", path, png.message);
+    return false;
+  }
+  png.format = PNG_FORMAT_RGB;
+  image->width = static_cast<int>(png.width);
+  image->height = static_cast<int>(png.height);
+  image->rgb.resize(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, image->rgb.data(), 0, nullptr)) {
+    std::fprintf(stderr, "%s: %s\n", path, png.message);
+    png_image_free(&png);
+    return false;
+  }
+  return true;
+}
+
+bool WritePng(const char* path, const Image& image) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGB;
+  return png_image_write_to_file(&png, path, 0, image.rgb.data(), 0, nullptr) != 0;
+}
+
+unsigned Colour(const std::uint8_t* p) { return static_cast<unsigned>(p[0] << 16 | p[1] << 8 | p[2]); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* diffPath = nullptr;
+  std::vector<const char*> files;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--diff") == 0 && i + 1 < argc) {
+      diffPath = argv[++i];
+    } else {
+      files.push_back(argv[i]);
+    }
+  }
+  if (files.size() != 2) {
+    std::fprintf(stderr, "usage: kestravo-frame-compare EXPECTED.png ACTUAL.png [--diff OUT.png]\n");
+    return 2;
+  }
+  Image expected, actual;
+  if (!ReadPng(files[0], &expected) || !ReadPng(files[1], &actual)) return 2;
+  if (expected.width != actual.width || expected.height != actual.height) {
+    std::printf("%s is %d x %d, %s is %d x %d\n", files[0], expected.width, expected.height, files[1],
+                actual.width, actual.height);
+    return 1;
+  }
+
+  constexpr int kListed = 8;
+  long differing = 0;
+  int left = actual.width, top = actual.height, right = -1, bottom = -1;
+  std::string listed;
+  Image diff = actual;
+  for (int y = 0; y < actual.height; ++y) {
+    for (int x = 0; x < actual.width; ++x) {
+      const std::uint8_t* e = expected.At(x, y);
+      const std::uint8_t* a = actual.At(x, y);
+      std::uint8_t* d = &diff.rgb[(static_cast<std::size_t>(y) * diff.width + x) * 3];
+      if (std::memcmp(e, a, 3) == 0) {
+        for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>(d[c] / 4);
+        continue;
+      }
+      d[0] = 255, d[1] = 0, d[2] = 255;
+      if (differing++ < kListed) {
+        char line[80];
+        std::snprintf(line, sizeof line, "  (%d, %d): expected #%06x, got #%06x\n", x, y, Colour(e), Colour(a));
+        listed += line;
+      }
+      if (x < left) left = x;
+      if (x > right) right = x;
+      if (y < top) top = y;
+      if (y > bottom) bottom = y;
+    }
+  }
+  if (differing == 0) return 0;
+  std::printf("%ld of %d pixels differ, from (%d, %d) to (%d, %d):\n%s%s", differing,
+              actual.width * actual.height, left, top, right, bottom, listed.c_str(),
+              differing > kListed ? "  ...\n" : "");
+  if (diffPath && !WritePng(diffPath, diff)) std::fprintf(stderr, "cannot write %s\n", diffPath);
+  return 1;
+}

@@ -1,0 +1,114 @@
+// The desktop program's command line and the remembered choice of window or
+// full screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/launch_options.h"
+#include "platform/sdl/screen_choice.h"
+
+namespace {
+
+using platform::sdl::LaunchOptions;
+using platform::sdl::ScreenMode;
+
+struct Case {
+  std::vector<std::string> args;
+  int status;  // -1: the game starts
+  ScreenMode mode;
+  int display;
+  int scale;
+};
+
+TEST(LaunchOptions, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
+  const Case cases[] = {
+      {{}, -1, ScreenMode::kUnset, 0, 0},
+      {{"--window"}, -1, ScreenMode::kWindow, 0, 0},
+      {{"--window", "--fullscreen"}, -1, ScreenMode::kFullScreen, 0, 0},  // the last one wins
+      {{"--display", "2"}, -1, ScreenMode::kUnset, 2, 0},
+      {{"--display=3", "--window"}, -1, ScreenMode::kWindow, 3, 0},
+      {{"--scale", "3"}, -1, ScreenMode::kWindow, 0, 3},              // a size asks for a window
+      {{"--fullscreen", "--scale=2"}, -1, ScreenMode::kFullScreen, 0, 2},
+      {{"--help"}, 0, ScreenMode::kUnset, 0, 0},
+      {{"--version"}, 0, ScreenMode::kUnset, 0, 0},
+      {{"--display"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--display", "0"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--scale", "2x"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--scale", "-1"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--window=yes"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--frames", "dir"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"game.script"}, 2, ScreenMode::kUnset, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("kestravo")};
+    std::string shown;
+    for (const std::string& arg : c.args) {
+      argv.push_back(const_cast<char*>(arg.c_str()));
+      shown += " " + arg;
+    }
+    LaunchOptions options;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = platform::sdl::ParseLaunchOptions(static_cast<int>(argv.size()), argv.data(), &options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.status) << "kestravo" << shown;
+    if (status == 2) {
+      EXPECT_NE(err.find("kestravo --help"), std::string::npos) << shown;
+    }
+    if (status != -1) continue;
+    EXPECT_EQ(options.mode, c.mode) << shown;
+    EXPECT_EQ(options.display, c.display) << shown;
+    EXPECT_EQ(options.scale, c.scale) << shown;
+  }
+}
+
+class ScreenChoiceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kestravo-choice-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config) saved_ = config, hadConfig_ = true;
+    // Two levels that do not exist yet: both are made.
+    setenv("XDG_CONFIG_HOME", (dir_ + "/new/config").c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadConfig_) setenv("XDG_CONFIG_HOME", saved_.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+    std::system(("rm -rf '" + dir_ + "'").c_str());
+  }
+  std::string dir_, saved_;
+  bool hadConfig_ = false;
+};
+
+TEST_F(ScreenChoiceTest, KeepsTheChoiceInItsOwnFile) {
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+  ASSERT_TRUE(platform::sdl::SaveScreenChoice(ScreenMode::kWindow));
+  EXPECT_EQ(platform::sdl::ScreenChoicePath(), dir_ + "/new/config/kestravo/screen");
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kWindow);
+  ASSERT_TRUE(platform::sdl::SaveScreenChoice(ScreenMode::kFullScreen));
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kFullScreen);
+  std::ifstream in(platform::sdl::ScreenChoicePath());
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "fullscreen\n");
+}
+
+TEST_F(ScreenChoiceTest, AnythingElseInTheFileIsNoChoice) {
+  ASSERT_TRUE(platform::sdl::SaveScreenChoice(ScreenMode::kWindow));
+  std::ofstream(platform::sdl::ScreenChoicePath()) << "windowed please\n";
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+  // A relative XDG_CONFIG_HOME is ignored, as the base directory rules say:
+  // the file is then looked for under HOME.
+  setenv("XDG_CONFIG_HOME", "relative/config", 1);
+  const char* home = std::getenv("HOME");
+  const std::string oldHome = home ? home : "";
+  setenv("HOME", dir_.c_str(), 1);
+  EXPECT_EQ(platform::sdl::ScreenChoicePath(), dir_ + "/.config/kestravo/screen");
+  if (home) setenv("HOME", oldHome.c_str(), 1); else unsetenv("HOME");
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+# The browser game's tests, registered where tools/dev.sh has built it into
+# KESTRAVO_WEB_BUILD (tools/dev.sh test does): the scripted runs with the
+# headless runner built for Node.js, which must give the native runner's
+# traces and frames; the page in Debian's headless Chromium; the size of what
+# a player downloads.
+if(NOT KESTRAVO_WEB_BUILD)
+  return()
+endif()
+find_program(KESTRAVO_NODE node REQUIRED)
+
+kestravo_script_tests(PREFIX script.node RUNNER ${KESTRAVO_NODE} ${KESTRAVO_WEB_BUILD}/kestravo-headless.js)
+
+add_test(NAME web.browser
+  COMMAND ${KESTRAVO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/browser_test.js ${KESTRAVO_WEB_BUILD}
+          ${CMAKE_CURRENT_BINARY_DIR}/web-runs/browser)
+add_test(NAME web.size COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/size_test.sh ${KESTRAVO_WEB_BUILD})
+set_tests_properties(web.browser web.size PROPERTIES LABELS web TIMEOUT 300)

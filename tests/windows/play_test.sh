@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# kestravo.exe under Wine in a private X server (no window manager), with real
+# key events, run from the unpacked zip as a player would: the window covers
+# the screen, the logo and then the title show
+# the headless runner's frames of the same states, scaled; Z starts a game
+# (the gallery waiting for the gun); Escape ends the game with status 0 and a
+# 4-byte Set.giw. The machine has a sound device for it (ALSA writing to a
+# file): the game's sound goes out through it.
+#
+#   play_test.sh BUILD_WIN WINE_RUN WINE_PREFIX KESTRAVO_HEADLESS E2E_CHECK WORKDIR
+set -euo pipefail
+BUILD_WIN=$1 WINE_RUN=$2 WINE_PREFIX=$3 E2E_HEADLESS=$4 E2E_CHECK=$5 E2E_WORK=$6
+e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
+# shellcheck source=../e2e/lib.sh
+. "$e2e/lib.sh"
+# shellcheck source=../e2e/references.sh
+. "$e2e/references.sh"
+# shellcheck source=wine_game.sh
+. "$(dirname "$0")/wine_game.sh"
+
+e2e_begin
+trap 'status=$?; wine_cleanup; (exit $status); cleanup' EXIT
+zip=$(ls "$BUILD_WIN"/kestravo-*-win64.zip 2>/dev/null | head -n 1 || true)
+[ -n "$zip" ] || fail "no zip in $BUILD_WIN (tools/dev.sh windows makes it)"
+unzip -q "$zip" -d "$E2E_WORK/unpacked" || fail "cannot unpack $zip"
+GAME=$(ls "$E2E_WORK"/unpacked/*/kestravo.exe 2>/dev/null | head -n 1 || true)
+[ -n "$GAME" ] || fail "no kestravo.exe in $zip"
+need_assets "$GAME"
+REFS="$E2E_WORK/refs"
+say "making the reference frames with the headless runner"
+title_references "$REFS"
+game_references
+make_wine_prefix
+
+start_xvfb
+play="$E2E_WORK/play"
+WITH_AUDIO=1 start_wine_game "$GAME" "$play"
+wait_for_window 30
+wait_for_screen "logo" 30 "$REFS/logo.png"
+check_window_covers_screen
+wait_for_screen "title" 20 "$REFS/title-dim.png" "$REFS/title-lit.png"
+# The logo's chime has played by now.
+heard "$play/audio.raw" || fail "nothing was heard from the sound device (see $play/audio.raw)"
+say "the sound device played the game's sound"
+
+say "Z on the title"
+tap_key z
+wait_for_screen "gallery waiting for the gun" 20 "$REFS/wait-start.png"
+
+say "Escape"
+tap_key Escape
+wait_for_exit 15
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+say "the game ended with status 0"
+check_saved "$play" ""
+rm -rf "$E2E_WORK/unpacked"
+say PASS

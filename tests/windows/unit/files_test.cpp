@@ -1,0 +1,94 @@
+// Files on Windows: wide paths from the game's UTF-8 names, the atomic save,
+// and the program's own folder.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/app_path.h"
+#include "platform/files.h"
+#include "platform/windows/wide_text.h"
+
+#include <windows.h>
+
+namespace {
+
+// A folder of its own under the temporary folder, named in several scripts,
+// removed with everything in it at the end.
+class WindowsFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
+    folder_ = std::wstring(temp) + L"kestravo-\u00e9t\u00e9-\u30cf\u30a4\u30b9\u30b3\u30a2-" +
+              std::to_wstring(GetCurrentProcessId());
+    ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
+    utf8Folder_ = platform::Utf8FromWide(folder_.c_str());
+  }
+  void TearDown() override {
+    for (const std::wstring& name : Names()) DeleteFileW((folder_ + L"\\" + name).c_str());
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  std::vector<std::wstring> Names() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder_ + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      const std::wstring name = found.cFileName;
+      if (name != L"." && name != L"..") names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+  }
+
+  std::string Read(const std::string& path) {
+    std::FILE* file = platform::OpenFile(path.c_str(), "rb");
+    if (!file) return "<none>";
+    std::string bytes;
+    for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(file);
+    return bytes;
+  }
+
+  std::wstring folder_;
+  std::string utf8Folder_;
+};
+
+TEST_F(WindowsFiles, AtomicSaveReplacesTheFileInAFolderOfAnyScriptAndLeavesNothingElse) {
+  const std::string path = utf8Folder_ + "\\Set.giw";
+  ASSERT_TRUE(platform::ReplaceFileAtomically(path.c_str(), "\x01\x02\x03\x04", 4));
+  ASSERT_TRUE(platform::ReplaceFileAtomically(path.c_str(), "\x2a\x00\x00\x00", 4));
+  EXPECT_EQ(Read(path), std::string("\x2a\x00\x00\x00", 4));
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"Set.giw"});
+}
+
+TEST_F(WindowsFiles, AFailedSaveReportsFailureAndLeavesNoTemporaryFile) {
+  // The target is a folder: the move cannot replace it.
+  const std::wstring blocker = folder_ + L"\\Set.giw";
+  ASSERT_TRUE(CreateDirectoryW(blocker.c_str(), nullptr));
+  EXPECT_FALSE(platform::ReplaceFileAtomically((utf8Folder_ + "\\Set.giw").c_str(), "abcd", 4));
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"Set.giw"});
+  RemoveDirectoryW(blocker.c_str());
+  // A folder that does not exist.
+  EXPECT_FALSE(platform::ReplaceFileAtomically((utf8Folder_ + "\\missing\\Set.giw").c_str(), "abcd", 4));
+}
+
+TEST_F(WindowsFiles, OpenFileTakesTheGamesBackslashesAndSlashesAlike) {
+  ASSERT_TRUE(platform::ReplaceFileAtomically((utf8Folder_ + "\\Logo.bmp").c_str(), "BM", 2));
+  EXPECT_EQ(Read(utf8Folder_ + "\\Logo.bmp"), "BM");
+  EXPECT_EQ(Read(utf8Folder_ + "/Logo.bmp"), "BM");
+  EXPECT_EQ(Read(utf8Folder_ + "\\Missing.bmp"), "<none>");
+}
+
+TEST(WindowsProgramPath, TheAppPathIsTheProgramsFolderWithItsSeparator) {
+  wchar_t module[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameW(nullptr, module, MAX_PATH), 0u);
+  std::string expected = platform::Utf8FromWide(module);
+  expected.erase(expected.rfind('\\') + 1);
+  EXPECT_EQ(std::string(GetAppPath()), expected);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Controllers read as the game's pads: axes -1000 (left, up) to 1000 (right,
+// down), the stick's rest band, the d-pad over the stick, buttons 1 to 8.
+#include <gtest/gtest.h>
+
+#include "platform/win32/joystick_map.h"
+
+namespace {
+
+struct PadCase {
+  const char* what;
+  WORD buttons;
+  SHORT lx, ly;
+  int x, y;
+};
+
+TEST(XInputPad, AxesAsTheGameReadsThem) {
+  const PadCase cases[] = {
+      {"at rest", 0, 0, 0, 0, 0},
+      {"inside the rest band", 0, 7848, -7848, 0, 0},
+      {"just past it", 0, 7849, 0, 239, 0},
+      {"full right and up", 0, 32767, 32767, 1000, -1000},
+      {"full left and down", 0, -32768, -32768, -1000, 1000},
+      {"d-pad left over a stick pushed right", XINPUT_GAMEPAD_DPAD_LEFT, 32767, 0, -1000, 0},
+      {"d-pad down right", XINPUT_GAMEPAD_DPAD_DOWN | XINPUT_GAMEPAD_DPAD_RIGHT, 0, 0, 1000, 1000},
+      {"d-pad left and right at once", XINPUT_GAMEPAD_DPAD_LEFT | XINPUT_GAMEPAD_DPAD_RIGHT, 0, 0, 0, 0},
+  };
+  for (const PadCase& c : cases) {
+    XINPUT_GAMEPAD pad{};
+    pad.wButtons = c.buttons;
+    pad.sThumbLX = c.lx;
+    pad.sThumbLY = c.ly;
+    platform::JoystickReading reading;
+    platform::win32::ReadXInputPad(pad, &reading);
+    EXPECT_EQ(reading.x, c.x) << c.what;
+    EXPECT_EQ(reading.y, c.y) << c.what;
+  }
+}
+
+TEST(XInputPad, ButtonsOneToEight) {
+  const WORD order[8] = {XINPUT_GAMEPAD_A, XINPUT_GAMEPAD_B, XINPUT_GAMEPAD_X, XINPUT_GAMEPAD_Y,
+                         XINPUT_GAMEPAD_LEFT_SHOULDER, XINPUT_GAMEPAD_RIGHT_SHOULDER,
+                         XINPUT_GAMEPAD_BACK, XINPUT_GAMEPAD_START};
+  for (int b = 0; b < 8; ++b) {
+    XINPUT_GAMEPAD pad{};
+    pad.wButtons = order[b];
+    platform::JoystickReading reading;
+    platform::win32::ReadXInputPad(pad, &reading);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(reading.buttons[i], i == b ? 0x80 : 0) << "button " << b + 1;
+  }
+}
+
+TEST(WinmmJoystick, AxesFromTheCalibratedRange) {
+  EXPECT_EQ(platform::win32::WinmmAxis(0, 0, 65535), -1000);
+  EXPECT_EQ(platform::win32::WinmmAxis(65535, 0, 65535), 1000);
+  EXPECT_EQ(platform::win32::WinmmAxis(32767, 0, 65535), 0);
+  EXPECT_EQ(platform::win32::WinmmAxis(150, 100, 200), 0);
+  EXPECT_EQ(platform::win32::WinmmAxis(300, 100, 200), 1000);  // past a stale calibration
+  EXPECT_EQ(platform::win32::WinmmAxis(5, 7, 7), 0);           // no range at all
+}
+
+}  // namespace
