@@ -199,7 +199,9 @@ DisplayOpenResult OpenDisplay(int width, int height) {
   lastFrameSkipped = false;
   if (!CreateRenderer(window)) return DisplayOpenResult::kNoDevice;
 
-  if (sdl::FullScreenWanted() && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+  // Without a window manager the borderless window over the monitor is the
+  // full screen already.
+  if (sdl::FullScreenWanted() && sdl::WindowManagerRunning() && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
     if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return DisplayOpenResult::kNoFullScreen;
     madeFullScreen = true;
   }

@@ -34,4 +34,9 @@ void SetBeforeMessageBox(BeforeMessageBox hook);
 // (SDL_RENDER_DRIVER) or a device is there.
 void ChooseRenderer();
 
+// False on an X server without a window manager (asked once, after the
+// video set-up): full screen is then a borderless window over the monitor,
+// with no request that SDL would wait 100 ms on.
+bool WindowManagerRunning();
+
 }  // namespace platform::sdl

@@ -85,10 +85,11 @@ class PixelRowsTest : public ::testing::TestWithParam<RowLevel> {
   void TearDown() override { SelectPixelRows(BestPixelRowLevel()); }
 };
 
-// The mixes have vector versions from AVX2 up only; below, the effects'
-// own tables do them (EffectSweepTest).
+// The mixes have vector versions from SSE2 up; the plain level leaves them
+// to the effects' own tables (EffectSweepTest).
 class PixelRowMixTest : public PixelRowsTest {};
-const RowLevel kMixLevels[] = {{PixelRowLevel::kAvx2, "avx2"}, {PixelRowLevel::kAvx512, "avx512"}};
+const RowLevel kMixLevels[] = {
+    {PixelRowLevel::kSse2, "sse2"}, {PixelRowLevel::kAvx2, "avx2"}, {PixelRowLevel::kAvx512, "avx512"}};
 
 TEST_P(PixelRowsTest, KeyedCopyAndHalf) {
   const PixelRowKernels& k = PixelRows();
