@@ -320,7 +320,7 @@ if wants startup; then
       stop_game "$pid"
       [ -s "$game_dir/probe.txt" ] && cp "$game_dir/probe.txt" "$out/startup-$which-$i.txt"
     done
-    figure() { cat "$out"/startup-"$which"-*.txt 2>/dev/null | awk -v key="$1" '$1 == key { print $2 }' | median; }
+    figure() { cat "$out"/startup-"$which"-[0-9]*.txt 2>/dev/null | awk -v key="$1" '$1 == key { print $2 }' | median; }
     ms=$(figure startup_ms)
     label="TimGM6mb"
     [ "$which" = timgm-shm ] && label="TimGM6mb, SDL's software renderer on shared memory"
