@@ -5,7 +5,9 @@
 #include "platform/files.h"
 
 namespace {
-char AppPathBuffer[256];
+// Room for any path the system allows (PATH_MAX), so that a program in a
+// deep directory still finds its files.
+char AppPathBuffer[4096];
 }
 
 const char* GetAppPath() {

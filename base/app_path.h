@@ -2,5 +2,5 @@
 #pragma once
 
 // The executable's directory with a trailing separator. Points into a shared
-// 256-byte buffer, rebuilt on each call.
+// buffer of the system's longest path, rebuilt on each call.
 const char* GetAppPath();

@@ -11,28 +11,40 @@ namespace {
 // The file has no directory in its name: it lives wherever the game was
 // started from, not beside the program.
 constexpr const char* kSettingsName = "Set.giw";
+
+
+// The file's bytes over `value`: a short file replaces only the low-order
+// bytes; the rest keep their value. False when it cannot be read.
+bool ReadScore(int* value) {
+  unsigned char bytes[4];
+  const long count = platform::ReadSmallFile(kSettingsName, bytes, sizeof bytes);
+  if (count < 0) return false;
+  unsigned v = static_cast<unsigned>(*value);
+  for (long i = 0; i < count; ++i) {
+    v = (v & ~(0xFFu << (8 * i))) | (static_cast<unsigned>(bytes[i]) << (8 * i));
+  }
+  *value = static_cast<int>(v);
+  return true;
 }
 
+}  // namespace
+
 void LoadSettings() {
-  std::FILE* file = std::fopen(kSettingsName, "rb");
-  if (!file) {
+  // A save cut short by a kill leaves its temporary file; nothing else will
+  // ever remove it.
+  platform::RemoveStaleReplacements(kSettingsName);
+  if (!ReadScore(&HighScore)) {
     // First start here: leave an empty settings file behind, as the game
     // always has.
-    if (std::FILE* created = std::fopen(kSettingsName, "ab")) std::fclose(created);
-    return;
+    platform::CreateEmptyFile(kSettingsName);
   }
-  unsigned char bytes[4];
-  std::size_t count = std::fread(bytes, 1, sizeof bytes, file);
-  std::fclose(file);
-  // A short file replaces only the low-order bytes; the rest keep their value.
-  unsigned value = static_cast<unsigned>(HighScore);
-  for (std::size_t i = 0; i < count; ++i) {
-    value = (value & ~(0xFFu << (8 * i))) | (static_cast<unsigned>(bytes[i]) << (8 * i));
-  }
-  HighScore = static_cast<int>(value);
 }
 
 void SaveSettings() {
+  // Another game in the same directory may have saved a higher score since
+  // this one started: it is kept, never lowered by this run.
+  int onDisk = HighScore;
+  if (ReadScore(&onDisk) && onDisk > HighScore) HighScore = onDisk;
   const unsigned value = static_cast<unsigned>(HighScore);
   const unsigned char bytes[4] = {
       static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),

@@ -112,4 +112,8 @@ if(KESTRAVO_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libfluidsynth3, libpng16-16, ${kestravo_soundfont}")
 endif()
+# The error boxes are drawn by the X server with its core fonts: the game's
+# Japanese texts need a Japanese font there (an English line below each text
+# is readable with any).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base, xfonts-intl-japanese")
 include(CPack)

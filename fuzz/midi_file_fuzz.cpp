@@ -1,13 +1,24 @@
 // The MIDI file parser of the music player, and the built-in synthesizer
 // fed with what it parsed: whatever the file holds, the parser reads only
 // what is there and hands on only well-formed channel messages in time
-// order, which the synthesizer plays without fault.
+// order, which the synthesizer plays without fault. Then both players play
+// the file for a few seconds as the looping game plays its music: the
+// sequencer through its command strings, started again at each end, and
+// FluidSynth (with a soundfont, where one is installed) repeating it. A
+// player that hangs on a file is a time-out; one that repeats a piece
+// faster than its own length breaks an invariant.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "fuzz_support.h"
+#include "platform/gm_synth.h"
+#include "platform/headless/run_state.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "sound/mixer.h"
 #include "sound/music/fallback_synth.h"
+#include "sound/music/mci.h"
 #include "sound/music/smf_file.h"
 
 namespace {
@@ -15,6 +26,62 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kFramesBetweenEvents = 16;
 constexpr std::size_t kMaxEventsPlayed = 2048;
+constexpr int kPlayFrames = 2 * kRate;  // of each player
+constexpr int kBlockFrames = 1024;       // as an audio device pulls them
+constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The end notifications waiting in the window's queue.
+int TakeEnds() {
+  int ends = 0;
+  platform::Message m;
+  while (platform::PeekWindowMessage(&m)) {
+    if (m.message == MM_MCINOTIFY && m.wParam == MCI_NOTIFY_SUCCESSFUL) ++ends;
+  }
+  return ends;
+}
+
+// The sequencer, as the game drives it: open, play with notify, and at each
+// end a seek to the start and another play.
+void PlayOnTheSequencer(const char* path, const sound::SmfSong& song) {
+  const std::string open = std::string("open \"") + path + "\" type sequencer alias midi";
+  TakeEnds();
+  if (sound::MciSendString(open.c_str(), nullptr, 0, false) != 0) return;
+  sound::MciSendString("seek midi to start", nullptr, 0, false);
+  sound::MciSendString("play midi notify", nullptr, 0, true);
+  std::int16_t out[2 * kBlockFrames];
+  std::uint64_t rendered = 0;
+  long long ends = 0;
+  for (int done = 0; done < kPlayFrames; done += kBlockFrames) {
+    sound::MixAudio(out, kBlockFrames);
+    rendered += kBlockFrames;
+    const int now = TakeEnds();
+    ends += now;
+    if (now > 0) {
+      sound::MciSendString("seek midi to start", nullptr, 0, false);
+      sound::MciSendString("play midi notify", nullptr, 0, true);
+    }
+  }
+  fuzz::Check(song.endSample > 0 && std::uint64_t(ends) <= rendered / song.endSample + 1,
+              "the sequencer repeats a piece faster than its length");
+  sound::MciSendString("close midi", nullptr, 0, false);
+  TakeEnds();
+}
+
+// FluidSynth repeating the piece as for the looping game.
+void PlayOnTheSynthesizer(const std::vector<std::uint8_t>& file, const sound::SmfSong& song) {
+  static const bool started = [] {
+    headless::Script script;
+    script.soundfont = kSoundfont;
+    headless::SetRun(script, headless::Options{});
+    return platform::StartMidiSynth() && platform::OpenMidiOutput(0);
+  }();
+  if (!started) return;
+  if (!platform::PlayMidiFile(file.data(), file.size(), 9999999, song.endSample)) return;
+  std::int16_t out[2 * kBlockFrames];
+  for (int done = 0; done < kPlayFrames; done += kBlockFrames) platform::RenderMidiSynth(out, kBlockFrames);
+  fuzz::Check(platform::MidiFilePlaying(), "a repeating piece stopped");
+  platform::StopMidiFile();
+}
 
 }  // namespace
 
@@ -51,5 +118,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   synth.Render(out, kFramesBetweenEvents);
   fuzz::Check(synth.ActiveVoices() >= 0 && synth.ActiveVoices() <= sound::FallbackSynth::kVoices,
               "voice count out of range");
+
+  static fuzz::InputFile input(".mid");
+  const char* path = input.Write(data, size);
+  if (song.endSample == 0) {
+    // No length: neither player may take it.
+    fuzz::Check(sound::MciSendString(("open \"" + std::string(path) + "\" alias midi").c_str(), nullptr, 0, false) != 0,
+                "the sequencer opened a piece of no length");
+    return 0;
+  }
+  PlayOnTheSequencer(path, song);
+  PlayOnTheSynthesizer(file, song);
   return 0;
 }

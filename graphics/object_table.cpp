@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/app_path.h"
 #include "base/message_box.h"
@@ -14,7 +15,6 @@ int LoadColorKey = kDefaultColorKey;
 namespace {
 
 constexpr int kFirstFreeObject = 2;
-constexpr std::size_t kPathBufferSize = 256;
 
 bool ValidObject(int object) { return object >= 0 && object < kObjectCount; }
 
@@ -38,16 +38,12 @@ void GiveColorKey(ObjectSlot& slot) {
 // file), then as a resource named by the bare name.
 bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
   const char* name = slot.fileName;
-  char path[kPathBufferSize];
-  // A path that does not fit the buffer names no file the program could open.
-  const int length = std::snprintf(path, sizeof path, "%s%s", GetAppPath(), name);
-  if (length >= 0 && static_cast<std::size_t>(length) < sizeof path) {
-    slot.surface = LoadBitmapSurface(path, &slot.width, &slot.height, memoryType);
-    if (slot.surface) {
-      GiveColorKey(slot);
-      BuildKeySpans(slot.surface);
-      return true;
-    }
+  const std::string path = std::string(GetAppPath()) + name;
+  slot.surface = LoadBitmapSurface(path.c_str(), &slot.width, &slot.height, memoryType);
+  if (slot.surface) {
+    GiveColorKey(slot);
+    BuildKeySpans(slot.surface);
+    return true;
   }
   LoadedBitmap bitmap;
   if (!LoadBitmapResource(name, &bitmap)) return false;

@@ -13,8 +13,11 @@ void Sprite::Load(const char* fileName, int memoryType) {
   BmpFile file(fileName);
   objectNo_ = LoadObject(fileName, memoryType);
   if (file.HasInfoHeader()) {
+    // The picture's real size whatever its row order: a top-down file
+    // stores its height negated.
     width_ = file.GetWidth();
-    height_ = file.GetHeight();
+    const long long height = file.GetHeight();
+    height_ = static_cast<int>(height < 0 ? -height : height);
   } else if (objectNo_ != 0) {
     // Started from another directory, or running on the built-in pictures:
     // no header here, but the picture did load, so it gives its own size.

@@ -13,7 +13,10 @@ constexpr int kAudioDeviceChannels = 2;
 constexpr int kAudioDeviceBits = 16;
 constexpr int kAudioDeviceFrameBytes = kAudioDeviceChannels * kAudioDeviceBits / 8;
 
-// Fills `frames` interleaved stereo frames at kAudioDeviceRate.
+// Fills `frames` interleaved stereo frames at kAudioDeviceRate. With
+// `stereo` null, moves everything on by `frames` that nobody will hear (a
+// scripted run that records no audio), exactly as a fill would, without
+// making the samples.
 using AudioPull = void (*)(std::int16_t* stereo, int frames);
 
 // Opens the default output and starts pulling from `pull`; false when there is no device (the game is then silent).

@@ -23,9 +23,25 @@ constexpr char kPathSeparator = '/';
 // fopen with the game's backslashes mapped to the platform's separator.
 std::FILE* OpenFile(const char* path, const char* mode);
 
+// Reads up to `size` bytes of the regular file at path (a symlink to one
+// counts) into data; -1 when it cannot be read or is anything but a regular
+// file (a FIFO, a device, a directory), never waiting for a writer.
+long ReadSmallFile(const char* path, void* data, std::size_t size);
+
+// Creates an empty file at path unless something, even a dangling symlink,
+// is already there. False when nothing was created.
+bool CreateEmptyFile(const char* path);
+
+// Removes what replacements of the file at path left behind when the game
+// was killed mid-save: regular files of ReplaceFileAtomically's own naming
+// (".NAME.XXXXXX" beside it) last written well before this process started.
+void RemoveStaleReplacements(const char* path);
+
 // Replaces the file at path with exactly these bytes, or leaves the old file
 // whole: the bytes go to a temporary file in the same directory, which is
-// then renamed over path. False when anything failed.
+// then renamed over path. An existing file that this process may not write
+// is left alone (false); the new file keeps the old one's permissions, and
+// its group where the owner may set it. False when anything failed.
 bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size);
 
 }  // namespace platform

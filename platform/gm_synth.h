@@ -48,8 +48,16 @@ void CloseMidiOutput();
 // Writes the next `frames` interleaved stereo frames of the open port (silence when nothing sounds).
 void RenderMidiSynth(std::int16_t* stereo, int frames);
 
-// Plays a standard MIDI file held in memory, `repeats` more times after the first; false when it cannot play.
-bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats);
+// Moves the open port on by `frames` that nobody hears: the piece's repeats
+// and its end (MidiFilePlaying) come as they would, without synthesizing
+// where that can be helped.
+void SkipMidiSynth(std::uint64_t frames);
+
+// Plays a standard MIDI file held in memory, `repeats` more times after the
+// first, each repeat starting once `frames` (the piece's length, by the
+// game's reader) have been rendered since the last start; false when it
+// cannot play, and for a piece of no length.
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats, std::uint64_t frames);
 
 // Stops the piece at once, every note silenced.
 void StopMidiFile();

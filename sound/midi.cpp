@@ -27,6 +27,7 @@ bool MusicPortOpen = false;
 class SynthStream final : public sound::AudioStream {
  public:
   void Render(std::int16_t* stereo, int frames) override { platform::RenderMidiSynth(stereo, frames); }
+  void Skip(std::uint64_t frames) override { platform::SkipMidiSynth(frames); }
 };
 
 // Never destroyed: the mixer may render it until the very end of the process.

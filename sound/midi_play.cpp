@@ -1,5 +1,6 @@
 // Playing, stopping and looping the piece on either path.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "base/app_path.h"
@@ -26,18 +27,18 @@ bool PlayOnSynth(const char* path, int repeats) {
   sound::SmfSong song;
   if (!sound::ReadSmfFile(path, &bytes) || !sound::ParseSmf(bytes.data(), bytes.size(), sound::kMixerRate, &song))
     return false;
-  return platform::PlayMidiFile(bytes.data(), bytes.size(), repeats);
+  return platform::PlayMidiFile(bytes.data(), bytes.size(), repeats, song.endSample);
 }
 
 }  // namespace
 
 void PlayMidi(const char* name, int loop) {
-  char path[1024];
-  std::snprintf(path, sizeof path, "%s%s", GetAppPath(), name);
+  const std::string full = std::string(GetAppPath()) + name;
+  const char* path = full.c_str();
 
   if (!UseDirectMusic) {
-    char command[1100];
-    std::snprintf(command, sizeof command, "open \"%s\" type sequencer alias midi", path);
+    const std::string open = "open \"" + full + "\" type sequencer alias midi";
+    const char* command = open.c_str();
     if (MusicPlaying) StopMidi();
     // Results unchecked: a piece that cannot play leaves the music silent.
     sound::MciSendString(command, nullptr, 0, false);

@@ -52,6 +52,27 @@ void MixStream(MixerBuffer* b, std::int64_t* sum, int frames) {
   b->streamFrames = (b->streamFrames + frames) % kMixerRate;
 }
 
+// A sample buffer moved on by `frames` output frames without mixing: where
+// MixSamples would have stopped it, it stops.
+void SkipSamples(MixerBuffer* b, std::uint64_t frames) {
+  using u128 = unsigned __int128;
+  const u128 end = u128(b->frames) << 32;
+  // The output frame whose check finds the position past the last frame.
+  const u128 left = end > b->position ? end - b->position : 0;
+  const u128 stopAt = (left + b->step - 1) / b->step;
+  if (stopAt < frames) {
+    b->playing = false;
+    b->position = 0;
+  } else {
+    b->position += static_cast<std::uint64_t>(u128(frames) * b->step);
+  }
+}
+
+void SkipStream(MixerBuffer* b, std::uint64_t frames) {
+  b->stream->Skip(frames);
+  b->streamFrames = (b->streamFrames + frames) % kMixerRate;
+}
+
 std::int16_t Saturate(std::int64_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, -32768, 32767));
 }
@@ -68,8 +89,31 @@ std::vector<std::unique_ptr<MixerBuffer>>& MixerBuffers() {
   return buffers;
 }
 
+void AudioStream::Skip(std::uint64_t frames) {
+  std::int16_t scratch[2 * kChunkFrames];
+  while (frames > 0) {
+    const int n = static_cast<int>(std::min<std::uint64_t>(frames, kChunkFrames));
+    Render(scratch, n);
+    frames -= std::uint64_t(n);
+  }
+}
+
 void MixAudio(std::int16_t* stereo, int frames) {
   std::lock_guard<std::recursive_mutex> guard(MixerMutex());
+  if (!stereo) {
+    // Each buffer moves on alone, so the whole stretch at once is the same
+    // as chunk by chunk.
+    if (frames <= 0) return;
+    for (const auto& b : MixerBuffers()) {
+      if (!b->playing) continue;
+      if (b->stream) {
+        SkipStream(b.get(), std::uint64_t(frames));
+      } else {
+        SkipSamples(b.get(), std::uint64_t(frames));
+      }
+    }
+    return;
+  }
   std::int64_t sum[2 * kChunkFrames];
   while (frames > 0) {
     const int n = std::min(frames, kChunkFrames);

@@ -109,6 +109,9 @@ class AudioStream {
   // mixer's lock held: on the audio thread on a real machine, during a clock
   // advance in a scripted run.
   virtual void Render(std::int16_t* stereo, int frames) = 0;
+  // Moves on by `frames` that nobody hears, with every effect of Render but
+  // the samples (its notifications, its end). This one renders and drops.
+  virtual void Skip(std::uint64_t frames);
 };
 
 // A buffer that, while playing, pulls from `stream` (which must outlive the
@@ -132,7 +135,8 @@ class AudioLock {
 // Renders the next `frames` interleaved stereo frames at kMixerRate of
 // everything playing into `stereo`, moving every playing buffer on. Silence
 // when nothing plays. Takes the mixer's lock. The output device pulls
-// through it.
+// through it. With `stereo` null, every buffer moves on exactly as far and
+// stops where it would, but nothing is mixed (see platform::AudioPull).
 void MixAudio(std::int16_t* stereo, int frames);
 
 }  // namespace sound

@@ -3,6 +3,7 @@
 #include "sound/wave_load.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/app_path.h"
@@ -51,6 +52,20 @@ void Abandon(WaveSlot& slot) {
   slot.BaseFrequency = 0;
 }
 
+// The slot's sound buffers, one for each copy that may sound at once; false
+// when the mixer refuses one.
+bool FillSlot(WaveSlot& slot, long long count, int mix, const WaveSource& source) {
+  slot.MixCount = static_cast<int>(count);
+  slot.VaryAllowed = mix >= 2 ? 1 : 0;
+  slot.NextMix = 0;
+  for (int i = 0; i < slot.MixCount; ++i) {
+    slot.Buffers[i] = sound::CreateSoundBuffer(source.header, source.samples, source.size);
+    if (!slot.Buffers[i]) return false;
+    slot.BaseFrequency = slot.Buffers[i]->GetFrequency();
+  }
+  return true;
+}
+
 }  // namespace
 
 int LoadWave(const char* name, int mix) {
@@ -62,33 +77,28 @@ int LoadWave(const char* name, int mix) {
   while (wave < MaxWaves && WaveTable[wave].InUse) ++wave;
   if (wave == MaxWaves) return ErrorOut("LoadObject", "オブジェクト数が多過ぎます");
 
-  // The path must fit the 256-byte buffer whole; a longer name (every name
-  // that would not fit the slot's 260 bytes among them) is refused here,
-  // before anything is taken.
-  const char* appPath = GetAppPath();
-  char path[256];
-  if (std::strlen(appPath) + std::strlen(name) >= sizeof path) {
-    return ErrorOut("LoadObject", "ファイル名が長すぎます");
-  }
-  std::strcpy(path, appPath);
-  std::strcat(path, name);
+  // A name that would not fit the slot's 260 bytes is refused here, before
+  // anything is taken; the program's directory may be as long as the
+  // system allows.
+  if (std::strlen(name) >= sizeof WaveTable[wave].Name) return ErrorOut("LoadObject", "ファイル名が長すぎます");
+  const std::string path = std::string(GetAppPath()) + name;
 
   WaveSource source;
-  if (!FromFile(path, &source) && !FromResource(name, &source)) {
+  const bool fromFile = FromFile(path.c_str(), &source);
+  if (!fromFile && !FromResource(name, &source)) {
     return ErrorOut("LoadObject", "WAVEリソースが見つかりません");
   }
 
   WaveSlot& slot = WaveTable[wave];
-  slot.MixCount = static_cast<int>(count);
-  slot.VaryAllowed = mix >= 2 ? 1 : 0;
-  slot.NextMix = 0;
-  for (int i = 0; i < slot.MixCount; ++i) {
-    slot.Buffers[i] = sound::CreateSoundBuffer(source.header, source.samples, source.size);
-    if (!slot.Buffers[i]) {
+  // A file the mixer cannot play (a format it does not take, no samples)
+  // is passed over for the built-in copy, as a file that cannot be read is.
+  if (!FillSlot(slot, count, mix, source)) {
+    Abandon(slot);
+    WaveSource builtIn;
+    if (!fromFile || !FromResource(name, &builtIn) || !FillSlot(slot, count, mix, builtIn)) {
       Abandon(slot);
       return ErrorOut("LoadObject", "サウンドバッファが生成できません");
     }
-    slot.BaseFrequency = slot.Buffers[i]->GetFrequency();
   }
   slot.InUse = 1;
   std::strcpy(slot.Name, name);

@@ -28,6 +28,7 @@ packages=(
   fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
+  xfonts-base xfonts-intl-japanese
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
   lintian icewm x11-utils

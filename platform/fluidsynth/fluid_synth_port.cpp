@@ -33,6 +33,15 @@ struct Synth {
   fluid_player_t* player = nullptr;
   bool outputOpen = false;
   std::string description;
+  // The piece is played once at a time and started again here, never by
+  // FluidSynth's own repeat count: that count repeats a piece it cannot
+  // play, or one that takes no time, all within one write, with the lock
+  // held for as long as it takes (ten million plays of an empty piece are
+  // minutes).
+  int playsLeft = 0;                 // starts still to come; -1: endless
+  std::uint64_t pieceFrames = 0;     // the piece's length by the game's reader
+  std::uint64_t playedFrames = 0;    // rendered since the current play began
+  std::vector<std::uint8_t> piece;   // the file, for each new play
 
   void Render(std::int16_t* stereo, int frames) {
     if (!synth || !outputOpen) {
@@ -41,8 +50,13 @@ struct Synth {
     }
     float mix[2 * kChunkFrames];
     while (frames > 0) {
-      const int n = std::min(frames, kChunkFrames);
+      int n = std::min(frames, kChunkFrames);
+      if (Repeating()) {
+        RepeatIfDue();
+        n = static_cast<int>(std::min<std::uint64_t>(std::uint64_t(n), RepeatFrames() - playedFrames));
+      }
       fluid_synth_write_float(synth, n, mix, 0, 2, mix, 1, 2);
+      playedFrames += std::uint64_t(n);
       for (int i = 0; i < 2 * n; ++i) {
         const float s = std::clamp(mix[i] * 32767.0f, -32768.0f, 32767.0f);
         stereo[i] = static_cast<std::int16_t>(s);
@@ -52,7 +66,63 @@ struct Synth {
     }
   }
 
+  // Starts the next play of a repeating piece once its length has been
+  // rendered, so that it repeats on time and never more than once a chunk,
+  // whatever FluidSynth makes of the file.
+  void RepeatIfDue() {
+    if (playedFrames < RepeatFrames()) return;
+    playedFrames = 0;
+    if (playsLeft > 0) --playsLeft;
+    // A fresh player from the start of the piece; its start resets the
+    // synthesizer as FluidSynth's own repeat does, so the last notes of the
+    // play before are released, not cut.
+    fluid_player_stop(player);
+    delete_fluid_player(player);
+    player = StartPlayer();
+    if (!player) playsLeft = 0;
+  }
+
+  void Skip(std::uint64_t frames) {
+    if (!synth || !outputOpen) return;
+    // A repeating piece: its plays are counted, not synthesized, for as long
+    // as more than the last play is left.
+    if (Repeating()) {
+      const std::uint64_t total = playedFrames + frames;
+      const std::uint64_t starts = total / RepeatFrames();
+      if (playsLeft < 0 || starts < std::uint64_t(playsLeft)) {
+        if (playsLeft > 0) playsLeft -= static_cast<int>(starts);
+        playedFrames = total % RepeatFrames();
+        return;
+      }
+    }
+    // Otherwise FluidSynth alone knows when its player is done: rendered
+    // and dropped while it plays, nothing after.
+    std::int16_t out[2 * kChunkFrames];
+    while (frames > 0 && player && (Repeating() || fluid_player_get_status(player) == FLUID_PLAYER_PLAYING)) {
+      const int n = static_cast<int>(std::min<std::uint64_t>(frames, kChunkFrames));
+      Render(out, n);
+      frames -= std::uint64_t(n);
+    }
+  }
+
+  bool Repeating() const { return player && playsLeft != 0; }
+  std::uint64_t RepeatFrames() const { return std::max<std::uint64_t>(pieceFrames, kChunkFrames); }
+
+  // A player of the piece in `piece`, playing once, or null.
+  fluid_player_t* StartPlayer() {
+    fluid_player_t* p = new_fluid_player(synth);
+    if (!p) return nullptr;
+    if (fluid_player_add_mem(p, piece.data(), piece.size()) != FLUID_OK || fluid_player_set_loop(p, 1) != FLUID_OK ||
+        fluid_player_play(p) != FLUID_OK) {
+      fluid_player_stop(p);
+      delete_fluid_player(p);
+      return nullptr;
+    }
+    return p;
+  }
+
   void DropPlayer() {
+    playsLeft = 0;
     if (!player) return;
     fluid_player_stop(player);
     delete_fluid_player(player);
@@ -222,20 +292,25 @@ void RenderMidiSynth(std::int16_t* stereo, int frames) {
   s.Render(stereo, frames);
 }
 
-bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats) {
+void SkipMidiSynth(std::uint64_t frames) {
+  Synth& s = TheSynth();
+  Guard guard(s.lock);
+  s.Skip(frames);
+}
+
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats, std::uint64_t frames) {
   Synth& s = TheSynth();
   Guard guard(s.lock);
   if (!s.synth) return false;
   s.DropPlayer();
-  s.player = new_fluid_player(s.synth);
+  // A piece that takes no time is no music: there is nothing to repeat.
+  if (frames == 0) return false;
+  s.piece.assign(bytes, bytes + size);
+  s.player = s.StartPlayer();
   if (!s.player) return false;
-  // The player's count is of plays; -1 would be endless.
-  const int plays = repeats >= 0x7FFFFFFE ? -1 : std::max(repeats, 0) + 1;
-  if (fluid_player_add_mem(s.player, bytes, size) != FLUID_OK ||
-      fluid_player_set_loop(s.player, plays) != FLUID_OK || fluid_player_play(s.player) != FLUID_OK) {
-    s.DropPlayer();
-    return false;
-  }
+  s.playsLeft = repeats >= 0x7FFFFFFE ? -1 : std::max(repeats, 0);
+  s.pieceFrames = frames;
+  s.playedFrames = 0;
   return true;
 }
 
@@ -248,7 +323,7 @@ void StopMidiFile() {
 bool MidiFilePlaying() {
   Synth& s = TheSynth();
   Guard guard(s.lock);
-  return s.player && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING;
+  return s.Repeating() || (s.player && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING);
 }
 
 }  // namespace platform

@@ -63,6 +63,16 @@ void WriteHeader() {
 // frames, the fraction carried into the next advance.
 void RenderUpTo(std::uint64_t nowMs) {
   const std::uint64_t target = (nowMs - originMs) * platform::kAudioDeviceRate / 1000;
+  if (!file) {
+    // Nothing records the audio: the mixer moves on without making samples,
+    // so a long wait costs no more than a short one.
+    while (framesRendered < target) {
+      const int n = static_cast<int>(std::min<std::uint64_t>(target - framesRendered, 0x7FFFFFFF));
+      if (deviceOpen) pull(nullptr, n);
+      framesRendered += std::uint64_t(n);
+    }
+    return;
+  }
   std::int16_t frames[2 * kChunkFrames];
   std::uint8_t bytes[platform::kAudioDeviceFrameBytes * kChunkFrames];
   while (framesRendered < target) {

@@ -12,6 +12,7 @@
 #include "platform/headless/audio_out.h"
 #include "platform/headless/output_failure.h"
 #include "platform/headless/run_state.h"
+#include "platform/headless/script_file.h"
 #include "platform/headless/scripted_devices.h"
 #include "platform/headless/trace.h"
 #include "platform/resources.h"
@@ -55,16 +56,10 @@ int main(int argc, char** argv) {
   }
   if (scriptPath.empty()) return Usage();
 
-  std::string text;
-  if (scriptPath == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "%s: line 0: cannot read the script\n", scriptPath.c_str());
-      return 2;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string text, reason;
+  if (!headless::ReadScriptFile(scriptPath, &text, &reason)) {
+    std::fprintf(stderr, "%s: line 0: %s\n", scriptPath.c_str(), reason.c_str());
+    return 2;
   }
 
   headless::Script script;

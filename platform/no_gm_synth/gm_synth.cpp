@@ -19,7 +19,8 @@ void RenderMidiSynth(std::int16_t* stereo, int frames) {
   std::memset(stereo, 0, sizeof(std::int16_t) * 2 * static_cast<std::size_t>(frames));
 }
 
-bool PlayMidiFile(const std::uint8_t*, std::size_t, int) { return false; }
+void SkipMidiSynth(std::uint64_t) {}
+bool PlayMidiFile(const std::uint8_t*, std::size_t, int, std::uint64_t) { return false; }
 void StopMidiFile() {}
 bool MidiFilePlaying() { return false; }
 

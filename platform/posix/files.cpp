@@ -1,8 +1,11 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,7 +22,83 @@ std::FILE* OpenFile(const char* path, const char* mode) {
   return std::fopen(native.c_str(), mode);
 }
 
+long ReadSmallFile(const char* path, void* data, std::size_t size) {
+  // Without blocking: opening a FIFO for reading would wait for a writer.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, static_cast<char*>(data) + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      return -1;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  return static_cast<long>(got);
+}
+
+bool CreateEmptyFile(const char* path) {
+  // O_EXCL refuses any name that exists, a dangling symlink included, so the
+  // link's target is never created.
+  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+namespace {
+
+// When this process started, near enough: set as the program loads.
+const std::time_t ProcessStart = std::time(nullptr);
+
+// A save takes milliseconds; a temporary file this much older than the
+// process belongs to no save in progress, ours or another game's.
+constexpr std::time_t kStaleSeconds = 10;
+
+bool IsTemporaryName(const std::string& entry, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void RemoveStaleReplacements(const char* path) {
+  const std::string target(path);
+  const std::size_t slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* dir = opendir(directory.c_str());
+  if (!dir) return;
+  while (dirent* e = readdir(dir)) {
+    if (!IsTemporaryName(e->d_name, name)) continue;
+    struct stat info;
+    if (fstatat(dirfd(dir), e->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (info.st_mtime + kStaleSeconds >= ProcessStart) continue;
+    unlinkat(dirfd(dir), e->d_name, 0);
+  }
+  closedir(dir);
+}
+
 bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size) {
+  // The rename needs only the directory's permission; a file the player
+  // could not have written in place (read-only, someone else's, unreadable
+  // and unwritable) must not be replaced behind their back.
+  struct stat old;
+  const bool hadFile = stat(path, &old) == 0;
+  if (hadFile && faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) return false;
   std::string target(path);
   std::string directory;
   std::size_t slash = target.rfind('/');
@@ -44,7 +123,15 @@ bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size)
   // The new bytes must be on the disk before the rename makes them the file:
   // a full disk or a crash then leaves the old file, never a short one.
   if (ok && fsync(fd) != 0) ok = false;
-  fchmod(fd, 0644);
+  if (hadFile) {
+    // The group first: changing it may clear the set-group-ID bit.
+    if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // Not a group of ours: the file keeps ours.
+    }
+    fchmod(fd, old.st_mode & 07777);
+  } else {
+    fchmod(fd, 0644);
+  }
   if (close(fd) != 0) ok = false;
   if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
   if (!ok) unlink(temp.c_str());

@@ -3,9 +3,12 @@
 #include "platform/game_main.h"
 #include "platform/gm_synth.h"
 #include "platform/sdl/launch_options.h"
+#include "platform/sdl/message_box_process.h"
 #include "platform/sdl/sdl_window.h"
 
 int main(int argc, char** argv) {
+  // The game starts itself again to show a message box.
+  if (platform::sdl::IsMessageBoxProcess(argc, argv)) return platform::sdl::RunMessageBoxProcess(argc, argv);
   platform::sdl::LaunchOptions options;
   const int status = platform::sdl::ParseLaunchOptions(argc, argv, &options);
   if (status >= 0) return status;

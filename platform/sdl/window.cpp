@@ -4,6 +4,12 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cerrno>
 
 #include <cstdio>
 #include <deque>
@@ -12,6 +18,7 @@
 
 #include "platform/resources.h"
 #include "platform/sdl/key_codes.h"
+#include "platform/sdl/message_box_process.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/video_start.h"
 #include "platform/sdl/window_mode.h"
@@ -25,6 +32,9 @@ bool Focused = false;
 bool NoWindow = false;
 std::vector<EventHandler> Handlers;
 BeforeMessageBox BeforeBox = nullptr;
+// The window was closed from outside: a close event, a signal, or the
+// window destroyed under the game (posted from the X error handler).
+std::atomic<bool> CloseRequested{false};
 
 // Messages can be posted from the audio thread (the sequencer's end
 // notification), so the queue has its own lock; an SDL user event wakes a
@@ -48,6 +58,7 @@ void SetIconFromResources() {
 }
 
 void Post(const Message& msg) {
+  if (msg.message == WM_CLOSE) CloseRequested = true;
   std::lock_guard<std::mutex> lock(QueueLock);
   Queue.push_back(msg);
 }
@@ -113,6 +124,19 @@ void Translate(const SDL_Event& event) {
   }
 }
 
+// A closed terminal (SIGHUP) is a close from outside as SIGTERM is: SDL
+// turns SIGTERM into its quit event, so the hang-up is passed on as one.
+void HangUpAsTerminate(int) { raise(SIGTERM); }
+
+void TreatHangUpAsTerminate() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;  // nohup stays
+  struct sigaction action {};
+  action.sa_handler = HangUpAsTerminate;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 void Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -141,6 +165,7 @@ bool CreateGameWindow(const char* title, WindowProc proc) {
   NoWindow = true;
   if (!StartVideo() || !ChooseWindowPlace()) return false;
   WakeEvent = SDL_RegisterEvents(1);
+  TreatHangUpAsTerminate();
   // The renderer will most likely draw with OpenGL: a window made for it from
   // the start is not made anew when the renderer comes, which under X means
   // a second wait for the window to be mapped. Without OpenGL, a plain one.
@@ -232,9 +257,40 @@ void ReleaseCursorClip() {
 
 void ShowMessageBox(const char* title, const char* text) {
   std::fprintf(stderr, "%s: %s\n", title, text);
+  // Once the game has been closed from outside, the boxes still to come
+  // would only keep it from ending.
+  if (CloseRequested) return;
   if (BeforeBox) BeforeBox();
   SDL_ShowCursor(SDL_ENABLE);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text, Window);
+  unsigned long parent = 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (Window && SDL_GetWindowWMInfo(Window, &info) && info.subsystem == SDL_SYSWM_X11)
+    parent = static_cast<unsigned long>(info.info.x11.window);
+  const pid_t box = StartMessageBoxProcess(title, text, parent);
+  if (box < 0) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text, Window);
+    return;
+  }
+  // The box is answered in its own process; meanwhile the window's events
+  // are taken as ever (and handled once the box is gone), and a close from
+  // outside takes the box down at once.
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(box, &status, WNOHANG);
+    if (done == box || (done < 0 && errno != EINTR)) break;
+    if (CloseRequested) {
+      kill(box, SIGKILL);
+      while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 50)) {
+      for (EventHandler handler : Handlers) handler(event);
+      Translate(event);
+    }
+  }
 }
 
 void Beep() {

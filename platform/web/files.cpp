@@ -77,6 +77,31 @@ std::size_t ExecutablePath(char* buffer, std::size_t size) {
 
 std::FILE* OpenFile(const char* path, const char* mode) { return std::fopen(NativePath(path).c_str(), mode); }
 
+long ReadSmallFile(const char* path, void* data, std::size_t size) {
+  std::FILE* file = std::fopen(NativePath(path).c_str(), "rb");
+  if (!file) return -1;
+  const std::size_t got = std::fread(data, 1, size, file);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  return failed ? -1 : static_cast<long>(got);
+}
+
+bool CreateEmptyFile(const char* path) {
+  const std::string native = NativePath(path);
+  if (std::FILE* existing = std::fopen(native.c_str(), "rb")) {
+    std::fclose(existing);
+    return false;
+  }
+  std::FILE* file = std::fopen(native.c_str(), "wb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+// The in-memory file system lives only as long as the page: nothing of an
+// earlier run is ever left in it.
+void RemoveStaleReplacements(const char*) {}
+
 bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size) {
   // The storage keeps files by name beside the program's working directory
   // (the game saves only there); the in-memory copy is what this run reads.

@@ -21,18 +21,26 @@ namespace sound {
 
 namespace {
 
-// Splits on blanks; a double-quoted word may hold blanks.
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits on blanks; a double-quoted word may hold blanks. The quote that
+// closes it is the last one followed by a blank or the end, so a path with
+// quotes of its own in it stays whole (the keywords after it have none).
 bool Tokenize(const char* command, std::vector<std::string>* words) {
   const char* p = command;
   for (;;) {
-    while (*p == ' ' || *p == '\t') ++p;
+    while (Blank(*p)) ++p;
     if (!*p) return true;
     std::string word;
     if (*p == '"') {
       ++p;
-      while (*p && *p != '"') word += *p++;
-      if (*p != '"') return false;
-      ++p;
+      const char* close = nullptr;
+      for (const char* q = p; *q; ++q) {
+        if (*q == '"' && (q[1] == '\0' || Blank(q[1]))) close = q;
+      }
+      if (!close) return false;
+      word.assign(p, close);
+      p = close + 1;
     } else {
       while (*p && *p != ' ' && *p != '\t') word += *p++;
     }

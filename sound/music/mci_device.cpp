@@ -59,6 +59,26 @@ class Sequencer final : public AudioStream {
     }
   }
 
+  // As Render, with nothing synthesized: the events are still sent and the
+  // end still noticed (and notified) on the frame it falls on.
+  void Skip(std::uint64_t frames) override {
+    if (!playing || frames == 0) return;  // stopped notes only fade
+    SendDue();
+    if (position >= song.endSample) {
+      EndReached();
+      return;
+    }
+    const std::uint64_t left = song.endSample - position;
+    if (frames < left) {
+      position += frames;
+      SendDue();
+      return;
+    }
+    position = song.endSample;
+    SendDue();
+    EndReached();
+  }
+
   void SendDue() {
     while (next < song.events.size() && song.events[next].sample <= position) {
       const SmfEvent& e = song.events[next++];
@@ -110,6 +130,9 @@ MciResult MciOpen(const char* path, const char* alias) {
   SmfSong song;
   if (!ReadSmfFile(path, &bytes) || !ParseSmf(bytes.data(), bytes.size(), kMixerRate, &song))
     return MciResult::CannotOpenFile;
+  // A piece that takes no time cannot be played: each play would end as it
+  // starts, and a looping piece would be started again without end.
+  if (song.endSample == 0) return MciResult::CannotOpenFile;
 
   const WaveFormat format = MixerFormat();
   AudioLock lock;

@@ -1,8 +1,12 @@
 #include "base/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <cstdlib>
 #include <fstream>
@@ -72,13 +76,112 @@ TEST_F(SettingsFileTest, ReadsLittleEndianBytesOverTheDefault) {
 }
 
 TEST_F(SettingsFileTest, SavingReplacesALongerFileWithExactlyFourBytes) {
-  Write({1, 2, 3, 4, 5, 6, 7, 8});
+  Write({1, 0, 0, 0, 5, 6, 7, 8});
   HighScore = 250;
   SaveSettings();
   EXPECT_EQ(Read(), (Bytes{0xFA, 0, 0, 0}));
-  HighScore = -1;
+  HighScore = 0x7FFFFFFF;
   SaveSettings();
-  EXPECT_EQ(Read(), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(Read(), (Bytes{0xFF, 0xFF, 0xFF, 0x7F}));
+}
+
+// A game killed while saving leaves its temporary file: the next start
+// removes those of our own naming that are older than it, and nothing else.
+TEST_F(SettingsFileTest, StaleTemporaryFilesOfOursAreRemovedAtStart) {
+  const char* stale = ".Set.giw.Ab12Cd";
+  const char* keep[] = {".Set.giw.Fresh1", ".Set.giw.toolong7", ".Other.giw.Ab12Cd", "Set.giw.Ab12Cd"};
+  for (const char* name : keep) std::ofstream(name) << "x";
+  std::ofstream(stale) << "x";
+  ASSERT_EQ(mkdir(".Set.giw.Dir123", 0755), 0);
+  const time_t hourAgo = time(nullptr) - 3600;
+  const struct timespec old[2] = {{hourAgo, 0}, {hourAgo, 0}};
+  for (const char* name : {stale, ".Set.giw.toolong7", ".Other.giw.Ab12Cd", "Set.giw.Ab12Cd", ".Set.giw.Dir123"})
+    ASSERT_EQ(utimensat(AT_FDCWD, name, old, 0), 0);
+  LoadSettings();
+  EXPECT_NE(access(stale, F_OK), 0);
+  for (const char* name : keep) EXPECT_EQ(access(name, F_OK), 0) << name;
+  EXPECT_EQ(access(".Set.giw.Dir123", F_OK), 0);
+}
+
+// Two games in one directory: the one that quits last keeps the other's
+// higher score, and its own when that is the higher.
+TEST_F(SettingsFileTest, AHigherScoreSavedMeanwhileIsKept) {
+  LoadSettings();  // both games start on an empty file
+  Write({0xE8, 0x03, 0, 0});  // the other game quit with 1000
+  HighScore = 500;
+  SaveSettings();
+  EXPECT_EQ(Read(), (Bytes{0xE8, 0x03, 0, 0}));
+  EXPECT_EQ(HighScore, 1000);
+  HighScore = 1200;
+  SaveSettings();
+  EXPECT_EQ(Read(), (Bytes{0xB0, 0x04, 0, 0}));
+}
+
+// Anything but a regular file reads as no file, at once: a FIFO would
+// otherwise wait for a writer for ever.
+TEST_F(SettingsFileTest, AFifoReadsAsUnreadableWithoutWaiting) {
+  ASSERT_EQ(mkfifo("Set.giw", 0644), 0);
+  LoadSettings();
+  EXPECT_EQ(HighScore, 100);
+  struct stat info;
+  ASSERT_EQ(lstat("Set.giw", &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(SettingsFileTest, ADanglingSymlinkIsNotFollowedAndALiveOneIsRead) {
+  ASSERT_EQ(symlink("elsewhere", "Set.giw"), 0);
+  LoadSettings();
+  EXPECT_EQ(HighScore, 100);
+  EXPECT_NE(access("elsewhere", F_OK), 0) << "the link's target was created";
+  std::ofstream("elsewhere", std::ios::binary) << std::string("\x2c\x01\x00\x00", 4);
+  LoadSettings();
+  EXPECT_EQ(HighScore, 300);
+}
+
+// Runs `body` in a child process without root's privileges (as nobody when
+// the tests run as root, where permission bits stop nothing); true when it
+// exited with 0.
+bool AsAnOrdinaryUser(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file the player could not write in place is not replaced through the
+// directory's permission; a writable one keeps its mode.
+TEST_F(SettingsFileTest, AFileWeMayNotWriteIsLeftAloneAndTheModeIsKept) {
+  ASSERT_EQ(chmod(".", 0777), 0);
+  struct Case {
+    mode_t mode;
+    bool replaced;
+  } cases[] = {{0000, false}, {0444, false}, {0640, true}, {0606, true}};
+  for (const Case& c : cases) {
+    unlink("Set.giw");
+    Write({0xE8, 0x03, 0, 0});
+    ASSERT_EQ(chmod("Set.giw", c.mode), 0);
+    if (geteuid() == 0) {
+      // Someone else's when unreadable, the player's own otherwise.
+      const uid_t owner = c.mode == 0000 ? 0 : 65534;
+      ASSERT_EQ(chown("Set.giw", owner, owner), 0);
+    }
+    ASSERT_TRUE(AsAnOrdinaryUser([] {
+      HighScore = 100;
+      LoadSettings();
+      HighScore = 2000;
+      SaveSettings();
+      return 0;
+    }));
+    struct stat info;
+    ASSERT_EQ(stat("Set.giw", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << c.mode;
+    chmod("Set.giw", 0644);
+    EXPECT_EQ(Read(), c.replaced ? (Bytes{0xD0, 0x07, 0, 0}) : (Bytes{0xE8, 0x03, 0, 0})) << std::oct << c.mode;
+  }
 }
 
 TEST_F(SettingsFileTest, AFailedSaveIsSilentAndLeavesNoTemporaryFiles) {

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The real game closed from outside while it runs: the window destroyed
 # (xdotool windowclose), a window manager's close request (WM_DELETE_WINDOW)
-# or SIGTERM (a session logging out). Each must end the game with status 0
+# SIGTERM (a session logging out) or SIGHUP (its terminal closed). Each must end the game with status 0
 # and save the high score as Escape does.
 #
 #   close_test.sh KESTRAVO KESTRAVO_HEADLESS E2E_CHECK WORKDIR HOW [WM_DELETE_TOOL]
-#   HOW: windowclose, wm-delete or sigterm
+#   HOW: windowclose, wm-delete, sigterm or sighup
 set -euo pipefail
 GAME=$1 E2E_HEADLESS=$2 E2E_CHECK=$3 E2E_WORK=$4 HOW=$5 WM_DELETE=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,6 +46,10 @@ case "$HOW" in
   sigterm)
     say "SIGTERM to the game"
     kill -TERM "$GAME_PID"
+    ;;
+  sighup)
+    say "SIGHUP to the game"
+    kill -HUP "$GAME_PID"
     ;;
   *) fail "unknown way of closing: $HOW" ;;
 esac

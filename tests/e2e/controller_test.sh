@@ -24,9 +24,8 @@ run="$E2E_WORK/run"
 mkdir -p "$run"
 pad="$E2E_WORK/pad.fifo"
 mkfifo "$pad"
-export LD_PRELOAD=$PAD_LIBRARY KESTRAVO_E2E_PAD=$pad
+GAME_ENV=(LD_PRELOAD="$PAD_LIBRARY" KESTRAVO_E2E_PAD="$pad")
 start_game "$GAME" "$run"
-unset LD_PRELOAD
 wait_for_window 20
 # Held open for the whole test, so that each command is one write.
 exec 4<>"$pad"

@@ -22,10 +22,18 @@ endif()
 
 set(e2e_common $<TARGET_FILE:kestravo-headless> $<TARGET_FILE:kestravo-e2e-check>)
 
+# The game window's error box, in a process of its own.
+add_executable(kestravo-e2e-box ${e2e_dir}/tools/box_check.cpp)
+target_link_libraries(kestravo-e2e-box PRIVATE ${KESTRAVO_SDL_LIBS} SDL2::SDL2)
+foreach(how sigterm windowclose sigkill)
+  add_test(NAME e2e.box.${how}
+    COMMAND ${e2e_dir}/box_test.sh $<TARGET_FILE:kestravo-e2e-box> ${e2e_common} ${e2e_runs}/box-${how} ${how})
+endforeach()
+
 add_test(NAME e2e.play
   COMMAND ${e2e_dir}/play_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/play
           $<$<BOOL:${X11_FOUND}>:$<TARGET_FILE:kestravo-e2e-cover>>)
-foreach(how windowclose wm-delete sigterm)
+foreach(how windowclose wm-delete sigterm sighup)
   if(how STREQUAL wm-delete AND NOT X11_FOUND)
     continue()
   endif()

@@ -84,6 +84,10 @@ start_xvfb() {
   say "Xvfb on $DISPLAY (${E2E_SCREEN_SIZE})"
 }
 
+# What a test adds to the game's environment alone (NAME=VALUE words), not to
+# the tools this script runs.
+GAME_ENV=()
+
 # Starts a game executable in DIR (its current directory: Set.giw lives
 # there), with SDL's X11 video and its disk audio writing DIR/audio.raw. The
 # player's configuration (a remembered window) is the test's own: full screen.
@@ -91,7 +95,7 @@ start_game() {
   local exe=$1 dir=$2
   mkdir -p "$dir"
   (cd "$dir" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/audio.raw" \
-    XDG_CONFIG_HOME="$E2E_WORK/config" \
+    XDG_CONFIG_HOME="$E2E_WORK/config" "${GAME_ENV[@]}" \
     "$exe" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
   start_watchdog "$GAME_PID" "$XVFB_PID"

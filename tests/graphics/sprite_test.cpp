@@ -111,6 +111,21 @@ TEST_F(SpriteTest, LoadTakesItsSizeFromTheFileHeader) {
   EXPECT_EQ(sprite.GetObjectNo(), first);
 }
 
+// A top-down file stores its height negated; the sprite has the picture's
+// real height, so it is drawn.
+TEST_F(SpriteTest, ATopDownFileGivesItsRealHeight) {
+  BmpDesc s;
+  s.width = 2, s.height = -3, s.bitCount = 24;
+  s.pixels.assign(3 * 8, 0xFF);
+  const std::string name = AddBitmap("TopDown.bmp", bmp::Make(s));
+  Sprite sprite;
+  sprite.Load(name.c_str(), 1);
+  ASSERT_GE(sprite.GetObjectNo(), 2);
+  EXPECT_EQ(sprite.GetWidth(), 2);
+  EXPECT_EQ(sprite.GetHeight(), 3);
+  EXPECT_EQ(ObjectTable[sprite.GetObjectNo()].height, 3);
+}
+
 TEST_F(SpriteTest, SixteenBitFilesLoadThoughTheHeaderReaderRefusesThem) {
   BmpDesc s;
   s.width = 3, s.height = 2, s.bitCount = 16, s.pixels = {0x00, 0x7C, 0x00, 0x7C, 0x00, 0x7C, 0, 0,

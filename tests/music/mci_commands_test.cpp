@@ -142,3 +142,54 @@ TEST_F(MciCommands, PlayResumesWhereItStoppedAndAtTheEndCompletesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace musictest;
+
+// The program in a directory longer than any fixed buffer would hold, with
+// quotes and blanks in its name: the music still plays, on both paths.
+class DeepQuotedProgramDirectory : public MusicRun, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    const bool synthesizer = GetParam();
+    if (synthesizer && !FileExists(kSmallSoundfont)) GTEST_SKIP() << "no soundfont";
+    char pattern[] = "/tmp/kestravo-music-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    appDir_ = dir_ + "/" + std::string(200, 'a') + "/the \"game\" of 'ours' " + std::string(100, 'b');
+    std::system(("mkdir -p \"" + Escaped(appDir_) + "/Midi\"").c_str());
+    headless::Script script;
+    script.soundfont = synthesizer ? kSmallSoundfont : "";
+    headless::Options options;
+    options.appDir = appDir_;
+    options.audioPath = dir_ + "/audio.wav";
+    headless::SetRun(script, options);
+    headless::OpenTrace(dir_ + "/trace.jsonl");
+    SoundEnabled = 0;
+    InitSound();
+    ResetWaveTable();
+    initResult_ = InitMidi();
+    std::ofstream(appDir_ + "/Midi/001.mid", std::ios::binary) << std::string(
+        reinterpret_cast<const char*>(midi_bytes::OneNote(96).data()), midi_bytes::OneNote(96).size());
+  }
+  static std::string Escaped(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+      if (c == '"' || c == '\\' || c == '$' || c == '`') out += '\\';
+      out += c;
+    }
+    return out;
+  }
+  std::string appDir_;
+};
+
+TEST_P(DeepQuotedProgramDirectory, PlaysTheMusic) {
+  PlayMidi("Midi\\001.mid", 1);
+  Run(1000);
+  EXPECT_GT(Rms(Audio(), 0.05, 0.45), 300.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, DeepQuotedProgramDirectory, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Synthesizer" : "Sequencer"); });
+
+}  // namespace

@@ -62,8 +62,9 @@ inline double Rms(const std::vector<std::int16_t>& stereo, double from, double t
 class MusicRun : public ::testing::Test {
  protected:
   // Starts the sound and the music as the display start-up does, with the
-  // synthesizer's soundfont at `soundfont` ("" for none).
-  void Start(const std::string& soundfont) {
+  // synthesizer's soundfont at `soundfont` ("" for none); without
+  // `recordAudio` the run keeps no audio, so nothing is synthesized.
+  void Start(const std::string& soundfont, bool recordAudio = true) {
     char pattern[] = "/tmp/kestravo-music-XXXXXX";
     dir_ = mkdtemp(pattern);
     std::system(("mkdir -p '" + dir_ + "/Midi'").c_str());
@@ -71,7 +72,7 @@ class MusicRun : public ::testing::Test {
     script.soundfont = soundfont;
     headless::Options options;
     options.appDir = dir_;
-    options.audioPath = dir_ + "/audio.wav";
+    if (recordAudio) options.audioPath = dir_ + "/audio.wav";
     headless::SetRun(script, options);
     headless::OpenTrace(dir_ + "/trace.jsonl");
     SoundEnabled = 0;

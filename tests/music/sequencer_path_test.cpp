@@ -50,6 +50,27 @@ TEST_F(SequencerPath, LoopingPieceStartsAgainAtEveryEnd) {
   EXPECT_GT(Rms(audio, 1.55, 1.95), 300.0);  // the fourth time round
 }
 
+// Without a recording the piece is not synthesized, but its ends come at the
+// same times.
+TEST_F(SequencerPath, EndsComeAtTheSameTimesWhenNothingIsRecorded) {
+  TearDown();
+  Start("", false);
+  WriteMidi("001.mid", midi_bytes::OneNote(96));
+  PlayMidi("Midi\\001.mid", 1);
+  EXPECT_EQ(Run(2000), (std::vector<WPARAM>(4, MCI_NOTIFY_SUCCESSFUL)));
+  StopMidi();
+  Pump();  // the stop's abort
+  PlayMidi("Midi\\001.mid", 0);
+  EXPECT_TRUE(Run(490).empty());
+  EXPECT_EQ(Run(20), (std::vector<WPARAM>{MCI_NOTIFY_SUCCESSFUL}));
+  EXPECT_EQ(MusicPlaying, 0);
+  // A wait far longer than the piece ends it once.
+  PlayMidi("Midi\\001.mid", 1);
+  headless::AdvanceClock(3600u * 1000u);
+  EXPECT_EQ(Pump(), (std::vector<WPARAM>{MCI_NOTIFY_SUCCESSFUL}));
+  EXPECT_EQ(Mode(), "playing");  // and starts it again
+}
+
 TEST_F(SequencerPath, NonLoopingPieceIsStoppedAndClosedAtItsEnd) {
   PlayMidi("Midi\\001.mid", 0);
   EXPECT_TRUE(Run(490).empty());

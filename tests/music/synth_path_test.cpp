@@ -116,6 +116,23 @@ TEST_F(SynthPath, ShortNonLoopingPieceIsNotAskedAboutBeforeThreeSeconds) {
   EXPECT_EQ(e.stopped, 3000u);
 }
 
+// Without a recording a repeating piece is counted, not synthesized, and a
+// piece played once still ends when FluidSynth says it does.
+TEST_F(SynthPath, EndsComeAtTheSameTimesWhenNothingIsRecorded) {
+  const Ending recorded = PlayToTheEnd("Midi\\001.mid");
+  TearDown();
+  Start(kSmallSoundfont, false);
+  WriteMidi("001.mid", midi_bytes::OneNote(96));
+  const Ending skipped = PlayToTheEnd("Midi\\001.mid");
+  EXPECT_EQ(skipped.ended, recorded.ended);
+  EXPECT_EQ(skipped.stopped, recorded.stopped);
+  PlayMidi("Midi\\001.mid", 1);
+  headless::AdvanceClock(3600u * 1000u);
+  EXPECT_TRUE(platform::MidiFilePlaying());
+  Run(4000);
+  EXPECT_EQ(MusicPlaying, 1);
+}
+
 TEST_F(SynthPath, HalfSecondPieceEndsAtTheFirstCheckAfterItsSoundDiesAway) {
   const Ending e = PlayToTheEnd("Midi\\001.mid");
   EXPECT_GT(e.ended, 500u);

@@ -4,6 +4,7 @@
 // when a built-in resource of the same name stands in; the game still
 // reaches the title and plays a round, and ends normally.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <ostream>
@@ -59,8 +60,8 @@ std::string ExpectedBox(const Case& c, const std::string& name) {
   if (!Broken(c, name)) return "";
   if (name.find(".mid") != std::string::npos) return "";  // music fails silently
   const bool wave = name.find(".wav") != std::string::npos;
-  if (wave && c.breakage == Breakage::Unplayable) return kNoBuffer;  // read, but no buffer takes it
   if (!c.noResources) return "";  // the built-in resource of that name stands in
+  if (wave && c.breakage == Breakage::Unplayable) return kNoBuffer;  // read, but no buffer takes it
   return wave ? kNoWave : kNoPicture;
 }
 
@@ -150,6 +151,31 @@ INSTANTIATE_TEST_SUITE_P(Sets, BrokenAssetsTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.label) + BreakageName(info.param.breakage);
                          });
+
+}  // namespace
+}  // namespace reliability
+
+namespace reliability {
+namespace {
+
+// The program in a directory longer than any fixed path buffer, with quotes
+// and blanks in its name: every picture and wave comes from its files (no
+// built-in copy stands in), so no box shows.
+TEST(DeepProgramDirectory, FindsEveryFile) {
+  const std::string base = MakeTempDir("deep-dir");
+  ASSERT_FALSE(base.empty());
+  const std::string parent = base + "/" + std::string(180, 'a');
+  const std::string dir = parent + "/the \"game\" of 'ours' " + std::string(120, 'b');
+  ASSERT_EQ(mkdir(parent.c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+  MakeAssetSet(dir, Breakage::Missing, {"none"});
+  HeadlessResult run = RunHeadless(OneGameScript(kQuitPass), base, {"--app-dir", dir, "--no-resources"});
+  RemoveTree(base);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::vector<std::string> boxes = Events(run, "box");
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  EXPECT_TRUE(PlayedARound(run));
+}
 
 }  // namespace
 }  // namespace reliability

@@ -100,7 +100,8 @@ TEST_F(WaveTableTest, FailedLoadsReportAndLeaveTheSlotFree) {
       {"Wav\\Float.wav", "サウンドバッファが生成できません"},  // not PCM
       {"Wav\\Empty.wav", "サウンドバッファが生成できません"},  // no samples
       {"Wav\\" + std::string(260, 'x') + ".wav", "ファイル名が長すぎます"},
-      {"Wav\\" + std::string(250 - dir_.Path().size(), 'x') + ".wav", "ファイル名が長すぎます"},
+      // A long path is no reason to refuse a name that fits its slot.
+      {"Wav\\" + std::string(250 - dir_.Path().size(), 'x') + ".wav", "WAVEリソースが見つかりません"},
   };
   for (const Failure& c : cases) {
     SCOPED_TRACE(c.message);
@@ -121,6 +122,37 @@ TEST_F(WaveTableTest, FailedLoadsReportAndLeaveTheSlotFree) {
   EXPECT_EQ(LoadWave("Wav\\Shot.wav", 1), 0);
   EXPECT_NE(trace_.Take().find(Box("オブジェクト数が多過ぎます")), std::string::npos);
   for (WaveSlot& slot : WaveTable) slot.InUse = 0;
+}
+
+// A file beside the program that reads but cannot be played is passed over
+// for the built-in wave of the same name, as a file that cannot be read is.
+TEST_F(WaveTableTest, AnUnplayableFileGivesWayToTheBuiltInWave) {
+  const int first = LoadWave("Wav\\Ready.wav", 1);  // no file: the built-in wave
+  ASSERT_EQ(trace_.Take(), "");
+  const std::uint32_t builtIn = WaveTable[first].BaseFrequency;
+  FreeWave(first);
+  ASSERT_NE(builtIn, 0u);
+  const struct {
+    const char* label;
+    Bytes file;
+  } cases[] = {
+      {"float", Riff(Cat({Chunk("fmt ", Cat({Format(3, 1, 22050, 32), Bytes{0, 0}})), Chunk("data", Bytes(16, 0))}))},
+      {"rate 0", PcmWave(1, 0, 16, Samples16({1, 2}))},
+      {"no channels", PcmWave(0, 22050, 16, Samples16({1, 2}))},
+      {"24-bit", PcmWave(1, 22050, 24, Bytes(6, 0))},
+      {"no samples", PcmWave(1, 22050, 16, {})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    dir_.Write("Wav/Ready.wav", c.file);
+    const int wave = LoadWave("Wav\\Ready.wav", 2);
+    EXPECT_EQ(wave, first);
+    EXPECT_EQ(trace_.Take(), "");
+    EXPECT_EQ(WaveTable[wave].InUse, 1);
+    EXPECT_EQ(Buffers(wave), 2);
+    EXPECT_EQ(WaveTable[wave].BaseFrequency, builtIn);
+    FreeWave(wave);
+  }
 }
 
 TEST_F(WaveTableTest, SlotsAreReusedLowestFirst) {

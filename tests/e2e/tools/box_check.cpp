@@ -1,0 +1,40 @@
+// kestravo-e2e-box: the SDL platform's game window with one error box up,
+// for the box tests. Prints "box gone" when the box is answered or taken
+// down, "close" when the window's close reaches the window procedure, and
+// ends with 0 once the window is destroyed.
+#include <cstdio>
+
+#include "platform/sdl/message_box_process.h"
+#include "platform/window.h"
+
+namespace {
+
+LRESULT Proc(unsigned message, WPARAM, LPARAM) {
+  if (message == WM_CLOSE) {
+    std::printf("close\n");
+    std::fflush(stdout);
+    platform::DestroyGameWindow();
+  } else if (message == WM_DESTROY) {
+    platform::PostQuitMessage(0);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (platform::sdl::IsMessageBoxProcess(argc, argv)) return platform::sdl::RunMessageBoxProcess(argc, argv);
+  if (!platform::CreateGameWindow("KESTRAVO", Proc)) return 2;
+  platform::ShowMessageBox("エラー発生", "LoadObject : BMPファイルを読み込めません");
+  std::printf("box gone\n");
+  std::fflush(stdout);
+  platform::Message m;
+  for (;;) {
+    if (!platform::PeekWindowMessage(&m)) {
+      platform::WaitWindowMessage();
+      continue;
+    }
+    if (m.message == WM_QUIT) return 0;
+    platform::DispatchWindowMessage(m);
+  }
+}

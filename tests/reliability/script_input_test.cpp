@@ -1,0 +1,60 @@
+// Script paths that are no ordinary script: a directory, a device that never
+// ends, a file past the size bound. Each is refused as an unreadable script
+// is (exit status 2 with the reason on standard error), never by an abort.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "headless_process.h"
+
+namespace reliability {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string errors;
+};
+
+Outcome RunOn(const std::string& scriptPath) {
+  const std::string command = "'" + HeadlessProgram() + "' '" + scriptPath + "' 2>&1 >/dev/null";
+  Outcome out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, p)) out.errors += buffer;
+    const int raw = pclose(p);
+    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  }
+  return out;
+}
+
+TEST(ScriptInput, ThatIsNoScriptIsRefusedWithAReason) {
+  const std::string dir = MakeTempDir("script-input");
+  ASSERT_FALSE(dir.empty());
+  const std::string huge = dir + "/huge.script";
+  FILE* f = std::fopen(huge.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  ASSERT_EQ(truncate(huge.c_str(), (64 << 20) + 1), 0);  // sparse: 64 MB and a byte of NULs
+  struct Case {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {dir, "line 0: cannot read the script"},
+      {"/dev/zero", "line 0: the script is larger than 64 MB"},
+      {huge, "line 0: the script is larger than 64 MB"},
+      {dir + "/missing.script", "line 0: cannot read the script"},
+  };
+  for (const Case& c : cases) {
+    const Outcome out = RunOn(c.path);
+    EXPECT_EQ(out.status, 2) << c.path << ": " << out.errors;
+    EXPECT_NE(out.errors.find(c.path + ": " + c.reason), std::string::npos) << out.errors;
+  }
+  RemoveTree(dir);
+}
+
+}  // namespace
+}  // namespace reliability
