@@ -8,11 +8,25 @@
 // Both sides get the same source and destination pixels, RGB565 on both. The
 // table at the end gives each of ours over SDL2's, from the same run, and
 // how many pixels SDL2 gets different from the game's exact arithmetic.
+//   pictures: DrawObject of each of the game's own pictures (those beside
+//             the programs, or --app-dir=DIR), centred on the back buffer /
+//             SDL_BlitSurface with the colour key and RLE (SDL_SetSurfaceRLE),
+//             SDL's fastest colour-keyed blit, which gives exactly our pixels;
+//   colorkey-rle: the noise picture the same way.
+// After the table, each picture on its own, ours against SDL's RLE, at each
+// version of the row kernels: how many are slower, and whether the pixels
+// are the same.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bench_display.h"
@@ -20,6 +34,7 @@
 #include "graphics/display.h"
 #include "graphics/effects.h"
 #include "graphics/object_table.h"
+#include "graphics/key_spans.h"
 #include "graphics/pixel_rows.h"
 #include "pair_reporter.h"
 
@@ -37,13 +52,75 @@ int blackObject = 0;  // random colours, a quarter of them 0
 SDL_Surface* sdlKeyed = nullptr;
 SDL_Surface* sdlBlack = nullptr;
 SDL_Surface* sdlDest = nullptr;
+SDL_Surface* sdlKeyedRle = nullptr;
 
-SDL_Surface* CopyToSdl(int object) {
+// The game's pictures, each as the game loads it and as an SDL surface with
+// the colour key and RLE, and where both draw it.
+struct Picture {
+  std::string name;
+  int object = 0;
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_Surface* sdl = nullptr;
+};
+std::vector<Picture> pictures;
+
+SDL_Surface* CopyToSdl(int object, int width = kWidth, int height = kHeight) {
   const Surface* s = ObjectTable[object].surface;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 16, SDL_PIXELFORMAT_RGB565);
-  for (int y = 0; y < kHeight; ++y)
-    std::memcpy(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch, s->Row(y), kWidth * 2);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch, s->Row(y), width * 2);
   return out;
+}
+
+SDL_Surface* WithRle(SDL_Surface* s) {
+  SDL_SetColorKey(s, SDL_TRUE, kKey565);
+  SDL_SetSurfaceRLE(s, 1);
+  return s;
+}
+
+std::string TakeAppDir(int* argc, char** argv) {
+  std::string dir = KESTRAVO_BENCH_APP_DIR;
+  int out = 1;
+  for (int i = 1; i < *argc; ++i) {
+    if (std::strncmp(argv[i], "--app-dir=", 10) == 0) {
+      dir = argv[i] + 10;
+    } else {
+      argv[out++] = argv[i];
+    }
+  }
+  *argc = out;
+  return dir;
+}
+
+// Every picture in the program directory's Bmp folder, loaded by the game.
+void LoadPictures(const std::string& appDir) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir((appDir + "/Bmp").c_str())) {
+    while (const dirent* e = readdir(dir)) {
+      const std::string n = e->d_name;
+      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".bmp") == 0) names.push_back(n);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) {
+    Picture p;
+    p.name = n;
+    p.object = LoadObject(("Bmp\\" + n).c_str(), 1);
+    if (p.object == 0) continue;
+    p.w = std::min<int>(ObjectTable[p.object].width, kWidth);
+    p.h = std::min<int>(ObjectTable[p.object].height, kHeight);
+    p.x = (kWidth - p.w) / 2;
+    p.y = (kHeight - p.h) / 2;
+    p.sdl = WithRle(CopyToSdl(p.object, ObjectTable[p.object].width, ObjectTable[p.object].height));
+    pictures.push_back(p);
+  }
+}
+
+void DrawPictureOurs(const Picture& p) { DrawObject(p.x, p.y, p.object, 0, 0, p.w, p.h, 0); }
+void DrawPictureSdl(const Picture& p) {
+  SDL_Rect from{0, 0, p.w, p.h}, where{p.x, p.y, p.w, p.h};
+  SDL_BlitSurface(p.sdl, &from, sdlDest, &where);
 }
 
 void FillDest() {
@@ -63,12 +140,32 @@ SDL_Surface* SdlSource(char kind) {
   return s;
 }
 
+const char* LevelName(PixelRowLevel level) {
+  switch (level) {
+    case PixelRowLevel::kPlain: return "plain";
+    case PixelRowLevel::kSse2: return "sse2";
+    case PixelRowLevel::kAvx2: return "avx2";
+    case PixelRowLevel::kAvx512: return "avx512";
+  }
+  return "?";
+}
+
+long PicturePixels() {
+  long n = 0;
+  for (const Picture& p : pictures) n += static_cast<long>(p.w) * p.h;
+  return n;
+}
+
 // level: the row kernels to use; the processor's best when absent.
 void Ours(benchmark::State& state, char kind, const PixelRowLevel* level) {
   if (level) SelectPixelRows(*level);
   FillDest();
   for (auto _ : state) {
     switch (kind) {
+      case 'p':
+        for (const Picture& p : pictures) DrawPictureOurs(p);
+        break;
+      case 'r':
       case 'k': DrawObject(0, 0, keyedObject, 0, 0, kWidth, kHeight, 0); break;
       case 'a': DrawObjectAlpha(0, 0, kAlpha, blackObject, 0, 0, kWidth, kHeight); break;
       case 'h': DrawObjectHalf(0, 0, blackObject, 0, 0, kWidth, kHeight); break;
@@ -77,21 +174,92 @@ void Ours(benchmark::State& state, char kind, const PixelRowLevel* level) {
     benchmark::DoNotOptimize(BackBuffer->pixels);
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kPixels);
+  state.SetItemsProcessed(state.iterations() * (kind == 'p' ? PicturePixels() : kPixels));
   SelectPixelRows(BestPixelRowLevel());
 }
 
 void Sdl(benchmark::State& state, char kind) {
   FillDest();
-  SDL_Surface* source = SdlSource(kind);
+  SDL_Surface* source = kind == 'r' ? sdlKeyedRle : kind == 'p' ? nullptr : SdlSource(kind);
   SDL_Rect at{0, 0, kWidth, kHeight};
   for (auto _ : state) {
-    SDL_Rect where = at;
-    SDL_BlitSurface(source, nullptr, sdlDest, &where);
+    if (kind == 'p') {
+      for (const Picture& p : pictures) DrawPictureSdl(p);
+    } else {
+      SDL_Rect where = at;
+      SDL_BlitSurface(source, nullptr, sdlDest, &where);
+    }
     benchmark::DoNotOptimize(sdlDest->pixels);
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kPixels);
+  state.SetItemsProcessed(state.iterations() * (kind == 'p' ? PicturePixels() : kPixels));
+}
+
+double NowNs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e9 + t.tv_nsec;
+}
+
+// One picture at a time, ours and SDL's RLE in turn, many times: the median
+// time of each, per picture, for every version of the row kernels; and the
+// pixels of one draw of each side compared.
+void ReportPictures() {
+  if (pictures.empty()) return;
+  std::printf("\npictures one by one, ours against SDL_BlitSurface with the colour key and RLE:\n");
+  for (PixelRowLevel level : {PixelRowLevel::kAvx512, PixelRowLevel::kAvx2, PixelRowLevel::kSse2,
+                              PixelRowLevel::kPlain}) {
+    if (!SelectPixelRows(level)) continue;
+    int slower = 0, differ = 0;
+    double oursTotal = 0, sdlTotal = 0;
+    std::string slowest;
+    double worst = 0;
+    for (const Picture& p : pictures) {
+      constexpr int kSamples = 101, kDraws = 20;
+      std::vector<double> ours, sdl;
+      for (int i = 0; i < kSamples; ++i) {
+        double t0 = NowNs();
+        for (int k = 0; k < kDraws; ++k) DrawPictureOurs(p);
+        double t1 = NowNs();
+        for (int k = 0; k < kDraws; ++k) DrawPictureSdl(p);
+        double t2 = NowNs();
+        ours.push_back((t1 - t0) / kDraws);
+        sdl.push_back((t2 - t1) / kDraws);
+      }
+      std::nth_element(ours.begin(), ours.begin() + kSamples / 2, ours.end());
+      std::nth_element(sdl.begin(), sdl.begin() + kSamples / 2, sdl.end());
+      const double o = ours[kSamples / 2], s = sdl[kSamples / 2];
+      oursTotal += o;
+      sdlTotal += s;
+      if (o > s) ++slower;
+      if (std::getenv("KESTRAVO_BENCH_EACH")) {
+        const KeySpans& k = ObjectTable[p.object].surface->keySpans;
+        long mixed = 0, mixedPx = 0, copyPx = 0;
+        for (const KeySpan& sp : k.spans) {
+          mixed += sp.mixed;
+          (sp.mixed ? mixedPx : copyPx) += sp.length;
+        }
+        std::printf("  %-16s %4dx%-4d ours %8.0f sdl %8.0f ns  spans %zu (mixed %ld: %ld px, copy %ld px)\n",
+                    p.name.c_str(), p.w, p.h, o, s, k.spans.size(), mixed, mixedPx, copyPx);
+      }
+      if (o / s > worst) {
+        worst = o / s;
+        slowest = p.name;
+      }
+      FillDest();
+      DrawPictureOurs(p);
+      DrawPictureSdl(p);
+      for (int y = 0; y < kHeight; ++y)
+        if (std::memcmp(BackBuffer->Row(y), static_cast<std::uint8_t*>(sdlDest->pixels) + y * sdlDest->pitch,
+                        kWidth * 2) != 0)
+          ++differ;
+    }
+    std::printf("pictures level %-6s ratio %.3f (%.0f against %.0f ns for all %zu), slower on %d of %zu "
+                "(worst %s %.2f), rows different from SDL's %d\n",
+                LevelName(level), oursTotal / sdlTotal, oursTotal, sdlTotal, pictures.size(), slower,
+                pictures.size(), slowest.c_str(), worst, differ);
+  }
+  SelectPixelRows(BestPixelRowLevel());
 }
 
 // The game's arithmetic, one pixel at a time, for the exactness count.
@@ -121,15 +289,6 @@ void DrawOnce(char kind) {
   }
 }
 
-const char* LevelName(PixelRowLevel level) {
-  switch (level) {
-    case PixelRowLevel::kPlain: return "plain";
-    case PixelRowLevel::kSse2: return "sse2";
-    case PixelRowLevel::kAvx2: return "avx2";
-    case PixelRowLevel::kAvx512: return "avx512";
-  }
-  return "?";
-}
 
 // One draw of each side over the same destination; of the pixels the game
 // draws, how many each side gets different from the exact result.
@@ -164,7 +323,8 @@ void ReportExactness() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!StartBenchDisplay()) {
+  const std::string appDir = TakeAppDir(&argc, argv);
+  if (!StartBenchDisplay(appDir)) {
     std::fprintf(stderr, "the display did not come up\n");
     return 1;
   }
@@ -172,20 +332,27 @@ int main(int argc, char** argv) {
   blackObject = MakeNoiseObject(kWidth, kHeight, 0, 2);
   sdlKeyed = CopyToSdl(keyedObject);
   sdlBlack = CopyToSdl(blackObject);
+  sdlKeyedRle = WithRle(CopyToSdl(keyedObject));
   sdlDest = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 16, SDL_PIXELFORMAT_RGB565);
-  if (!keyedObject || !blackObject || !sdlKeyed || !sdlBlack || !sdlDest) return 1;
+  if (!keyedObject || !blackObject || !sdlKeyed || !sdlBlack || !sdlDest || !sdlKeyedRle) return 1;
+  // The noise picture made as the game makes a loaded one.
+  BuildKeySpans(ObjectTable[keyedObject].surface);
+  LoadPictures(appDir);
+  if (pictures.empty()) std::fprintf(stderr, "no pictures in %s/Bmp\n", appDir.c_str());
 
   const struct {
     const char* pair;
     const char* peer;
     char kind;
   } pairs[] = {
+      {"pictures", "SDL_BlitSurface+ColorKey+RLE", 'p'},
       {"colorkey", "SDL_BlitSurface+ColorKey", 'k'},
+      {"colorkey-rle", "SDL_BlitSurface+ColorKey+RLE", 'r'},
       {"alpha", "SDL_SetSurfaceAlphaMod", 'a'},
       {"half", "SDL_SetSurfaceAlphaMod128", 'h'},
       {"bright", "SDL_SetSurfaceColorMod", 'b'},
   };
-  const char* ourNames[] = {"DrawObject", "DrawObjectAlpha", "DrawObjectHalf", "DrawObjectBright"};
+  const char* ourNames[] = {"DrawObject", "DrawObject", "DrawObject", "DrawObjectAlpha", "DrawObjectHalf", "DrawObjectBright"};
   // The versions of the row kernels below the best, for processors without it.
   static const struct {
     PixelRowLevel level;
@@ -215,6 +382,7 @@ int main(int argc, char** argv) {
   reporter.SetOrder(order);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   ReportExactness();
+  ReportPictures();
   benchmark::Shutdown();
   SDL_FreeSurface(sdlKeyed);
   SDL_FreeSurface(sdlBlack);

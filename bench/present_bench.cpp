@@ -37,6 +37,8 @@ SDL_Window* GameSdlWindow() { return window; }
 bool GameWindowHasFocus() { return true; }
 void AddEventHandler(EventHandler) {}
 void SetBeforeMessageBox(BeforeMessageBox) {}
+bool FullScreenWanted() { return true; }
+bool WindowManagerRunning() { return true; }
 
 bool OpenBenchWindow() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;

@@ -7,12 +7,19 @@
  * first frame), the time the main thread slept in nanosleep before and after
  * that first present (the game's deliberate one-second waits sleep there a
  * quarter millisecond at a time, after the display is up; SDL's waits for
- * the window come before), and a timeline of the slow steps of start-up. */
+ * the window come before), and a timeline of the slow steps of start-up.
+ *   KESTRAVO_PROBE_PRESENTS  a file the probe keeps the count of presents
+ *                            in (8 bytes, native order, shared memory), for
+ *                            bench/run.sh to tell the title's steady state
+ *                            (two presents a second, the prompt's blink)
+ *                            from the logo and the fades. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -69,11 +76,29 @@ int nanosleep(const struct timespec* request, struct timespec* remaining) {
   return result;
 }
 
+static volatile uint64_t* PresentCounter(void) {
+  static volatile uint64_t* counter = NULL;
+  static int tried = 0;
+  if (tried) return counter;
+  tried = 1;
+  const char* path = getenv("KESTRAVO_PROBE_PRESENTS");
+  const int fd = path ? open(path, O_RDWR | O_CREAT, 0644) : -1;
+  if (fd < 0) return NULL;
+  if (ftruncate(fd, sizeof(uint64_t)) == 0) {
+    void* p = mmap(NULL, sizeof(uint64_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (p != MAP_FAILED) counter = (volatile uint64_t*)p;
+  }
+  close(fd);
+  return counter;
+}
+
 void SDL_RenderPresent(void* renderer) {
   static void (*real)(void*) = NULL;
   if (!real) real = (void (*)(void*))Real("SDL_RenderPresent");
   if (firstPresentMs < 0) firstPresentMs = SinceLaunchMs();
   real(renderer);
+  volatile uint64_t* counter = PresentCounter();
+  if (counter) __atomic_add_fetch(counter, 1, __ATOMIC_RELAXED);
 }
 
 int SDL_UpdateTexture(void* texture, const void* rect, const void* pixels, int pitch) {

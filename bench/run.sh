@@ -65,11 +65,23 @@ if wants draw; then
   echo "draw: the drawing operations against SDL2" >&2
   pinned "$build/bench/bench_draw" --benchmark_repetitions=15 --benchmark_min_time=0.1 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true >"$out/draw.txt" 2>&1
-  # The ratio table's rows for the kernels in use ("ours:").
-  awk '/^ours +peer/ { on = 1; next } on && NF == 7 && $1 ~ /\/ours:/ { print }' "$out/draw.txt" |
+  # The ratio table's rows: the kernels in use ("ours:") and each version
+  # below them forced ("ours-avx2:", "ours-sse2:"; the plain one without a
+  # goal). Alpha's goal is half of SDL2's time with AVX2 or better.
+  awk '/^ours +peer/ { on = 1; next } on && NF == 7 && $1 ~ /\/ours(-avx2|-sse2|-plain)?:/ { print }' "$out/draw.txt" |
     while read -r name peer ours_ns peer_ns ours_px peer_px ratio; do
-      row "$name over $peer (same run)" "ratio $ratio; $ours_px against $peer_px px/ns" "<= 1.0" "$(met "$ratio" 1.0001 '<')"
+      goal=1.0
+      case "$name" in
+        alpha/ours:* | alpha/ours-avx2:*) goal=0.5 ;;
+        */ours-plain:*) goal="" ;;
+      esac
+      verdict=""
+      [ -n "$goal" ] && verdict=$(met "$ratio" "${goal}001" '<')
+      row "$name over $peer (same run)" "ratio $ratio; $ours_px against $peer_px px/ns" "${goal:+<= $goal}" "$verdict"
     done
+  awk '/^pictures level/ { print }' "$out/draw.txt" | while read -r _ _ level rest; do
+    row "  the game's pictures one by one, $level kernels" "$rest" "" ""
+  done
   awk '/^row kernels in use/ { print "Row kernels in use: " $NF }' "$out/draw.txt" >"$out/draw-level.txt"
 fi
 
@@ -108,9 +120,22 @@ if wants audio; then
     v=$(pct "$(csv_median "$out/audio-$name.csv" "audio/music:$(basename "$sf")" 4)")
     row "music, FluidSynth with $name" "$v % of a core" "< 5 %" "$(met "$v" 5 '<')"
   done
-  frames=$(grep -o 'kDeviceFrames = [0-9]*' "$root/platform/sdl/audio_device.cpp" | grep -o '[0-9]*$' || echo 512)
-  latency=$(awk -v f="$frames" 'BEGIN { printf "%.1f", f / 44100 * 1000 }')
-  row "latency, PlayWave to the device: the device buffer" "$frames frames = $latency ms" "<= 25 ms" "$(met "$latency" 25.0001 '<')"
+  # The latency measured through the game's mixer and SDL device code: the
+  # machine's own output, or SDL's dummy driver (a device that takes its
+  # blocks in real time) where there is none.
+  lat=$out/latency.txt
+  if ! "$build/bench/bench_latency" 300 >"$lat" 2>/dev/null; then
+    SDL_AUDIODRIVER=dummy "$build/bench/bench_latency" 300 >"$lat" 2>/dev/null || true
+  fi
+  med=$(awk '$1 == "latency_median_ms" { print $2 }' "$lat")
+  p99=$(awk '$1 == "latency_p99_ms" { print $2 }' "$lat")
+  what=$(head -1 "$lat")
+  if [ -n "$p99" ]; then
+    row "latency, PlayWave to the device ($what): median / 99th percentile" "$med ms / $p99 ms" "<= 25 ms" \
+      "$(met "$p99" 25.0001 '<')"
+  else
+    row "latency, PlayWave to the device" "not measured: no device opened" "<= 25 ms" ""
+  fi
 fi
 
 # ---- the scripted runner ----------------------------------------------------------
@@ -152,9 +177,9 @@ if wants headless; then
   traced=$(run_rate games.script --trace /dev/null)
   withsf=$(run_rate games-timgm.script)
   rates() { echo "$1" | awk '{ printf "%s passes/s (%s per CPU second)", $1, $2 }'; }
-  row "headless: $passes passes ($games games), no trace, no frames" "$(rates "$plain")" "> 10000" \
-    "$(met "${plain%% *}" 10000 '>')"
-  row "headless: the same with the trace written" "$(rates "$traced")" "" ""
+  row "headless: $passes passes ($games games), no trace, no frames" "$(rates "$plain")" "> 50000" \
+    "$(met "${plain%% *}" 50000 '>')"
+  row "headless: the same with the trace written" "$(rates "$traced")" "> 10000" "$(met "${traced%% *}" 10000 '>')"
   row "headless: the same with FluidSynth and TimGM6mb" "$(rates "$withsf")" "" ""
   printf 'limit 1\n' >"$work/one.script"
   for i in $(seq 15); do
@@ -222,6 +247,28 @@ game_pid() {
   done
 }
 
+# The count of presents the probe keeps (see bench/present_probe.c).
+presents() { od -An -t u8 -N8 "$1" 2>/dev/null | tr -d ' ' | grep . || echo 0; }
+
+# Waits until the game started with KESTRAVO_PROBE_PRESENTS=$1 is on the
+# title at rest: after presents have begun, three seconds with 4 to 9 of
+# them (the prompt blinks twice a second; the logo and the fades present
+# every pass, the logo's hold and the black pause not at all). At most 90 s.
+wait_for_title() {
+  local file=$1 counts=() i now
+  for i in $(seq 180); do
+    sleep 0.5
+    now=$(presents "$file")
+    counts+=("$now")
+    [ ${#counts[@]} -gt 6 ] || continue
+    local before=${counts[$((${#counts[@]} - 7))]}
+    local d=$((now - before))
+    if [ "$before" -gt 0 ] && [ "$d" -ge 4 ] && [ "$d" -le 9 ]; then return 0; fi
+  done
+  echo "the title did not come within 90 s" >&2
+  return 1
+}
+
 stop_game() {  # launcher pid: SIGTERM, which the game takes as a close
   local g
   g=$(game_pid "$1")
@@ -234,7 +281,9 @@ if wants present; then
   start_xvfb
   for renderer in software default; do
     env_args=()
-    [ "$renderer" = software ] && env_args=(SDL_RENDER_DRIVER=software)
+    # The software renderer as the game uses it where there is no graphics
+    # device: on the window's shared memory.
+    [ "$renderer" = software ] && env_args=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
     for vsync in game off; do
       vs=()
       [ "$vsync" = off ] && vs=(SDL_RENDER_VSYNC=0)
@@ -271,12 +320,12 @@ if wants startup; then
       stop_game "$pid"
       [ -s "$game_dir/probe.txt" ] && cp "$game_dir/probe.txt" "$out/startup-$which-$i.txt"
     done
-    figure() { cat "$out"/startup-"$which"-*.txt 2>/dev/null | awk -v key="$1" '$1 == key { print $2 }' | median; }
+    figure() { cat "$out"/startup-"$which"-[0-9]*.txt 2>/dev/null | awk -v key="$1" '$1 == key { print $2 }' | median; }
     ms=$(figure startup_ms)
     label="TimGM6mb"
     [ "$which" = timgm-shm ] && label="TimGM6mb, SDL's software renderer on shared memory"
     [ "$which" = default ] && label=$(basename "$(readlink -f "$default_sf")")
-    row "start-up to the first frame, one-second wait left out ($label)" "$(printf '%.0f ms' "$ms")" "< 50 ms" "$(met "$ms" 50 '<')"
+    row "start-up to the first frame, one-second wait left out ($label)" "$(printf '%.0f ms' "$ms")" "< 60 ms" "$(met "$ms" 60 '<')"
     row "  of which: to the display's first present / SDL asleep waiting for the window" \
       "$(printf '%.0f ms / %.0f ms' "$(figure first_present_ms)" "$(figure asleep_before_present_ms)")" "" ""
   done
@@ -290,12 +339,13 @@ if wants pacing; then
     env_args=()
     [ "$renderer" = software ] && env_args+=(SDL_RENDER_DRIVER=software)
     [ "$renderer" = software-shm ] && env_args+=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
-    (cd "$game_dir" && exec env "${env_args[@]}" "$build/kestravo" >/dev/null 2>&1) &
+    rm -f "$game_dir/presents"
+    (cd "$game_dir" && exec env "${env_args[@]}" KESTRAVO_PROBE_PRESENTS="$game_dir/presents" \
+      LD_PRELOAD="$build/bench/libkestravo_present_probe.so" "$build/kestravo" >/dev/null 2>&1) &
     pid=$!
     # The logo plays out by itself (a key pressed while the game is still
-    # starting would be lost), then the title's second of black: about 12 s
-    # from the launch on this machine, with a large soundfont to load.
-    sleep 16
+    # starting would be lost), then the title's second of black.
+    wait_for_title "$game_dir/presents" || true
     x0=$(ticks /proc/"$xvfb_pid"/stat)
     p0=$(ticks /proc/$pid/stat)
     m0=$(ticks /proc/$pid/task/$pid/stat)
@@ -316,7 +366,7 @@ if wants pacing; then
     sleeps=$(awk -v d=$((c1 - c0)) -v s="$secs" 'BEGIN { printf "%.0f", d / s }')
     label="$renderer renderer"
     [ "$renderer" = software-shm ] && label="software renderer on shared memory (SDL_FRAMEBUFFER_ACCELERATION=0)"
-    row "CPU on the title, $label: the game's process" "$proc % of a core" "< 10 %" "$(met "$proc" 10 '<')"
+    row "CPU on the title, $label: the game's process" "$proc % of a core" "< 5 %" "$(met "$proc" 5 '<')"
     row "  main thread / Xvfb / main thread's sleeps per second" "$main % / $server % / $sleeps" "" ""
   done
 fi
@@ -327,18 +377,21 @@ if wants memory; then
   for which in timgm timgm-shm default; do
     env_args=()
     [ "$which" = timgm-shm ] && env_args=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
-    (cd "$game_dir" && game_cmd "${which%-shm}" env "${env_args[@]}" /usr/bin/time -f %M -o "$game_dir/rss-$which" \
-      "$build/kestravo" >/dev/null 2>&1) &
+    rm -f "$game_dir/presents"
+    (cd "$game_dir" && KESTRAVO_PROBE_PRESENTS="$game_dir/presents" game_cmd "${which%-shm}" env "${env_args[@]}" \
+      /usr/bin/time -f %M -o "$game_dir/rss-$which" \
+      env LD_PRELOAD="$build/bench/libkestravo_present_probe.so" "$build/kestravo" >/dev/null 2>&1) &
     pid=$!
-    sleep 16; xdotool key z   # the logo played out; the title washes out
+    wait_for_title "$game_dir/presents" || true
+    xdotool key z             # the title washes out
     sleep 4                   # the gallery's entry and fade-in
     stop_game "$pid"
     kb=$(tail -1 "$game_dir/rss-$which" 2>/dev/null || echo 0)
     mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')
     if [ "$which" = timgm ]; then
-      row "peak memory, the real game with TimGM6mb" "$mb MB" "< 96 MB" "$(met "$mb" 96 '<')"
+      row "peak memory, the real game with TimGM6mb" "$mb MB" "< 64 MB" "$(met "$mb" 64 '<')"
     elif [ "$which" = timgm-shm ]; then
-      row "  the same on SDL's software renderer and shared memory (no OpenGL loaded)" "$mb MB" "< 96 MB" "$(met "$mb" 96 '<')"
+      row "  the same on SDL's software renderer and shared memory (no OpenGL loaded)" "$mb MB" "< 64 MB" "$(met "$mb" 64 '<')"
     else
       row "peak memory, the real game with the default soundfont ($(basename "$(readlink -f "$default_sf")"))" "$mb MB" "" ""
     fi

@@ -51,6 +51,7 @@ Surface* LoadBitmapSurface(const char* path, std::uint16_t* outWidth, std::uint1
 int CopyBitmapToSurface(Surface* surface, const LoadedBitmap* bitmap, int x, int y, int dx, int dy) {
   if (!surface || !surface->pixels || !bitmap || !bitmap->layout.data) return kDrawFailed;
   const BitmapLayout& b = bitmap->layout;
+  ForgetKeySpans(surface);
   if (dx == 0) dx = b.width;
   if (dy == 0) dy = b.height;
   if (x == 0 && y == 0 && dx == b.width && dy == b.height && surface->width == b.width &&

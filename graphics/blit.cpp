@@ -56,6 +56,18 @@ void DrawObject(int x, int y, int object, int srcLeft, int srcTop, int srcRight,
 
   const std::uint16_t key = static_cast<std::uint16_t>(source->colorKey);
   const long width = right - left;
+  if (const KeySpans* spans = CurrentKeySpans(*source, source->colorKey)) {
+    // A picture known since it loaded: copy its opaque stretches, skip the
+    // transparent ones, test pixels only where the two are mixed.
+    // Rows with nothing to draw above and below are left out.
+    const long skip = std::max(0L, spans->firstRow - sy);
+    const long rows = std::min(bottom - top, spans->endRow - sy) - skip;
+    if (rows <= 0) return;
+    PixelRows().spans({spans, source->Row(static_cast<int>(sy + skip)) + sx, source->pitch,
+                       BackBuffer->Row(static_cast<int>(top + skip)) + left, BackBuffer->pitch, sx, sy + skip, width,
+                       rows, key});
+    return;
+  }
   const KeyedRowFn keyed = PixelRows().keyed;
   for (long row = 0; row < bottom - top; ++row) {
     keyed(source->Row(static_cast<int>(sy + row)) + sx, BackBuffer->Row(static_cast<int>(top + row)) + left, width,

@@ -42,6 +42,7 @@ bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
   slot.surface = LoadBitmapSurface(path.c_str(), &slot.width, &slot.height, memoryType);
   if (slot.surface) {
     GiveColorKey(slot);
+    BuildKeySpans(slot.surface);
     return true;
   }
   LoadedBitmap bitmap;
@@ -51,7 +52,9 @@ bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
   slot.surface = CreateSurface(bitmap.layout.width, bitmap.layout.height, DisplayPixelFormat());
   if (!slot.surface) return false;
   GiveColorKey(slot);
-  return CopyBitmapToSurface(slot.surface, &bitmap, 0, 0, 0, 0) == kDrawOk;
+  if (CopyBitmapToSurface(slot.surface, &bitmap, 0, 0, 0, 0) != kDrawOk) return false;
+  BuildKeySpans(slot.surface);
+  return true;
 }
 
 }  // namespace
@@ -118,6 +121,7 @@ int FillObject(int object, int colour) {
   Surface* surface = slot.surface;
   if (!surface || slot.width > surface->width || slot.height > surface->height) return kDrawFailed;
   const std::uint16_t value = static_cast<std::uint16_t>(colour);
+  ForgetKeySpans(surface);
   for (int y = 0; y < slot.height; ++y) {
     std::uint16_t* row = surface->Row(y);
     for (int x = 0; x < slot.width; ++x) row[x] = value;

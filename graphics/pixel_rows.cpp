@@ -17,18 +17,41 @@ void KeyedRowPlain(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16
   }
 }
 
+void SpanBlitPlain(const SpanBlit& blit) {
+  const long from = blit.sx, to = blit.sx + blit.width;
+  for (long row = 0; row < blit.rows; ++row) {
+    const std::size_t y = static_cast<std::size_t>(blit.sy + row);
+    const KeySpan* span = blit.spans->spans.data() + blit.spans->rows[y];
+    const KeySpan* end = blit.spans->spans.data() + blit.spans->rows[y + 1];
+    const std::uint16_t* s = blit.source + row * blit.sourcePitch;
+    std::uint16_t* d = blit.dest + row * blit.destPitch;
+    for (; span != end; ++span) {
+      long a = span->start, b = a + span->length;
+      if (b <= from) continue;
+      if (a >= to) break;
+      a = std::max(a, from) - from;
+      b = std::min(b, to) - from;
+      if (span->mixed) {
+        KeyedRowPlain(s + a, d + a, b - a, blit.key);
+      } else {
+        std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a) * sizeof *d);
+      }
+    }
+  }
+}
+
 void HalfRowPlain(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask) {
   for (long i = 0; i < n; ++i) {
     if (s[i] != 0) d[i] = static_cast<std::uint16_t>(((s[i] >> 1) & mask) + ((d[i] >> 1) & mask));
   }
 }
 
-constexpr PixelRowKernels kPlain{KeyedRowPlain, HalfRowPlain, nullptr, nullptr};
+constexpr PixelRowKernels kPlain{KeyedRowPlain, SpanBlitPlain, HalfRowPlain, nullptr, nullptr};
 
 #if KESTRAVO_X86_ROWS
-constexpr PixelRowKernels kSse2{KeyedRowSse2, HalfRowSse2, nullptr, nullptr};
-constexpr PixelRowKernels kAvx2{KeyedRowAvx2, HalfRowAvx2, AlphaRowAvx2, BrightRowAvx2};
-constexpr PixelRowKernels kAvx512{KeyedRowAvx2, HalfRowAvx2, AlphaRowAvx512, BrightRowAvx512};
+constexpr PixelRowKernels kSse2{KeyedRowSse2, SpanBlitSse2, HalfRowSse2, AlphaRowSse2, BrightRowSse2};
+constexpr PixelRowKernels kAvx2{KeyedRowAvx2, SpanBlitAvx2, HalfRowAvx2, AlphaRowMaddAvx2, BrightRowMaddAvx2};
+constexpr PixelRowKernels kAvx512{KeyedRowAvx2, SpanBlitAvx2, HalfRowAvx2, AlphaRowAvx512, BrightRowAvx512};
 #endif
 
 const PixelRowKernels& KernelsOf(PixelRowLevel level) {
@@ -103,6 +126,39 @@ void BuildMixTables(double dw, double sw, MixTables* t) {
   }
 }
 
+// The fewest 14-bit limbs that hold both weights times 2^(14 x limbs) as
+// integers; none when a weight is not 0 or a float from 2^-23 to 1.
+void SplitWeights(double dw, double sw, MaddWeights* out) {
+  out->limbs = 0;
+  out->product = false;
+  if (!TableWeight(dw) || !TableWeight(sw)) return;
+  // A single product: weights adding up to exactly 1 (the mix is then dv +
+  // (sv - dv) x sw, exactly), or no destination weight; the source weight a
+  // multiple of 2^-24. Both sums are exact in double.
+  const double w24 = sw * 0x1p24;
+  if ((dw + sw == 1.0 || dw == 0.0) && w24 == std::floor(w24)) {
+    const auto w = static_cast<std::int32_t>(w24);
+    out->product = true;
+    out->productFromDest = dw != 0.0;
+    out->productHigh = static_cast<std::int16_t>(w >> 15);
+    out->productLow = static_cast<std::int16_t>(w & 32767);
+  }
+  for (int limbs = 1; limbs <= 4; ++limbs) {
+    const double scale = std::ldexp(1.0, 14 * limbs);
+    const double a = dw * scale, b = sw * scale;  // exact: a power of two
+    if (a != std::floor(a) || b != std::floor(b)) continue;
+    const auto wa = static_cast<std::int64_t>(a), wb = static_cast<std::int64_t>(b);
+    for (int k = 0; k < limbs; ++k) {
+      // The top limb keeps what is left: 2^14 at most, for a weight of 1.
+      const std::int64_t mask = k == limbs - 1 ? -1 : 0x3FFF;
+      out->pair[k][0] = static_cast<std::int16_t>((wa >> (14 * k)) & mask);
+      out->pair[k][1] = static_cast<std::int16_t>((wb >> (14 * k)) & mask);
+    }
+    out->limbs = limbs;
+    return;
+  }
+}
+
 }  // namespace
 
 void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double sourceWeight, bool withTables,
@@ -110,6 +166,8 @@ void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double source
   mix->fields = fields;
   mix->destWeight = destWeight;
   mix->sourceWeight = sourceWeight;
+  mix->madd.limbs = 0;
+  if (fields.Small()) SplitWeights(destWeight, sourceWeight, &mix->madd);
   mix->tables = withTables && fields.Small() && TableWeight(destWeight) && TableWeight(sourceWeight);
   if (!mix->tables) return;
   // One table serves every field: the ranks hold among all 64 values.
@@ -119,6 +177,8 @@ void PrepareAlphaMix(const FieldLayout& fields, double destWeight, double source
 void PrepareBrightScale(const FieldLayout& fields, double factor, bool withTables, BrightScale* scale) {
   scale->fields = fields;
   scale->factor = factor;
+  scale->madd.limbs = 0;
+  if (fields.Small()) SplitWeights(0.0, factor, &scale->madd);
   scale->tables = withTables && fields.Small();
   if (!scale->tables) return;
   for (int v = 0; v < 64; ++v) {

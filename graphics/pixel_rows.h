@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "graphics/key_spans.h"
 #include "graphics/pixel_fields.h"
 
 // Conversion of a double to int by truncation toward zero; a value out of
@@ -37,6 +38,25 @@ struct MixTables {
   alignas(64) std::uint16_t sourceTerm[64];
 };
 
+// Two weights as integers over a common power of two, for the multiply-add
+// of 16-bit pairs: weight x 2^(14 x limbs) split into 14-bit limbs, least
+// first, (destination, source) in each. With both weights 0 or floats from
+// 2^-23 to 1, four limbs hold them exactly; the truncated mix of values
+// up to 63 is then integer arithmetic (see pixel_rows_madd_x86.cpp).
+struct MaddWeights {
+  int limbs = 0;  // 0: the weights do not fit
+  alignas(16) std::int16_t pair[4][2];
+  // One weight w as W = w x 2^24 (an integer up to 2^24) where the mix is a
+  // single product: base + floor(v x w), with v = sv - dv and base dv for a
+  // mix whose weights add up to exactly 1, or v = sv and base 0 for the
+  // brightness. Then floor(v x w) = (v x (W >> 15) + floor(v x (W & 32767) /
+  // 2^15)) >> 9, all in 16 bits (|v| <= 63).
+  bool product = false;
+  bool productFromDest = false;  // base dv, v = sv - dv
+  std::int16_t productHigh = 0;  // W >> 15
+  std::int16_t productLow = 0;   // W & 32767
+};
+
 // Everything a row of DrawObjectAlpha needs, worked out once per draw.
 struct AlphaMix {
   FieldLayout fields;
@@ -47,6 +67,7 @@ struct AlphaMix {
   // of the mix is exact in double precision and no result is negative.
   bool tables = false;
   MixTables table;
+  MaddWeights madd;  // the weights as limbs, when the fields are small
 };
 
 // withTables: build the tables where they hold (worth it for large draws).
@@ -63,6 +84,7 @@ struct BrightScale {
   bool tables = false;
   alignas(16) std::uint8_t scaled[64];
   alignas(64) std::uint16_t words[64];
+  MaddWeights madd;  // (0, factor) as limbs, when the fields are small
 };
 
 void PrepareBrightScale(const FieldLayout& fields, double factor, bool withTables, BrightScale* scale);
@@ -76,8 +98,23 @@ using AlphaRowFn = void (*)(const std::uint16_t* s, std::uint16_t* d, long n, co
 // Each field: trunc(sF x factor), wherever s[i] is not 0.
 using BrightRowFn = void (*)(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale);
 
+// The colour-keyed blit of a picture by its spans: columns sx to sx + width
+// of rows sy to sy + rows of the source, onto dest (the pixel that source
+// column sx of row sy goes to); pitches in pixels.
+struct SpanBlit {
+  const KeySpans* spans;
+  const std::uint16_t* source;
+  long sourcePitch;
+  std::uint16_t* dest;
+  long destPitch;
+  long sx, sy, width, rows;
+  std::uint16_t key;
+};
+using SpanBlitFn = void (*)(const SpanBlit& blit);
+
 struct PixelRowKernels {
   KeyedRowFn keyed;
+  SpanBlitFn spans;
   HalfRowFn half;
   AlphaRowFn alpha;    // null: no vector version, the caller's tables do it
   BrightRowFn bright;  // null likewise

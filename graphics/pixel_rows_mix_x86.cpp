@@ -1,13 +1,12 @@
 // The two mixes (DrawObjectAlpha, DrawObjectBright) on x86-64 vector units.
-// Three ways, fastest first, each exact:
+// Two ways here, each exact (the multiply-add of pixel_rows_madd_x86.cpp
+// is the third, between them):
 //   word tables, AVX-512: one word permute looks a field's table up for 32
 //     pixels (the mix: destTerm[dv] + sourceTerm[sv] >> 7);
-//   byte tables, AVX2: in-lane byte shuffles over 16-byte quarters, 32
-//     pixels a turn (a[dv] + b1[sv] - 1 + carry);
 //   doubles, AVX2: the products, sum and truncation themselves, 8 pixels a
-//     turn, for weights or fields the tables do not hold.
-// The table ways are compiled for the two pixel formats there are, 5-6-5
-// and 5-5-5, with their shifts as constants.
+//     turn, for weights or fields neither of the others holds.
+// The tables are compiled for the two pixel formats there are, 5-6-5 and
+// 5-5-5, with their shifts as constants.
 #include "graphics/pixel_rows_x86.h"
 
 #if KESTRAVO_X86_ROWS
@@ -111,122 +110,6 @@ KESTRAVO_AVX512 long BrightWords(const std::uint16_t* s, std::uint16_t* d, long 
   return i;
 }
 
-// ---- AVX2: byte tables ----------------------------------------------------
-
-// A byte table of up to 64 entries as four 16-byte quarters, each in both
-// halves of a register, for the in-lane byte shuffle.
-struct Bytes64 {
-  __m256i part[4];
-};
-
-KESTRAVO_AVX2 inline Bytes64 LoadBytes(const std::uint8_t* t) {
-  Bytes64 out;
-  for (int q = 0; q < 4; ++q)
-    out.part[q] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(t + 16 * q)));
-  return out;
-}
-
-KESTRAVO_AVX2 inline __m256i Load16(const std::uint16_t* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
-
-template <class F>
-KESTRAVO_AVX2 inline __m256i FieldOf16(__m256i p) {
-  if constexpr (F::kShift > 0) p = _mm256_srli_epi16(p, F::kShift);
-  if constexpr (!F::kTop) p = _mm256_and_si256(p, _mm256_set1_epi16(F::kMax));
-  return p;
-}
-
-// The field values (0..63) of 32 pixels as bytes, in the order the pack
-// leaves them (the unpacks in PlaceBytes undo it).
-template <class F>
-KESTRAVO_AVX2 inline __m256i FieldBytes(__m256i p0, __m256i p1) {
-  return _mm256_packus_epi16(FieldOf16<F>(p0), FieldOf16<F>(p1));
-}
-
-// t[index] for 32 indices. The shuffle takes the low four bits; bit 4 (and
-// bit 5), moved up to bit 7, choose the quarter.
-template <class F>
-KESTRAVO_AVX2 inline __m256i LookBytes(const Bytes64& t, __m256i index) {
-  const __m256i bit4 = _mm256_slli_epi16(index, 3);
-  const __m256i low = _mm256_blendv_epi8(_mm256_shuffle_epi8(t.part[0], index), _mm256_shuffle_epi8(t.part[1], index), bit4);
-  if constexpr (!F::kSix) return low;
-  const __m256i high = _mm256_blendv_epi8(_mm256_shuffle_epi8(t.part[2], index), _mm256_shuffle_epi8(t.part[3], index), bit4);
-  return _mm256_blendv_epi8(low, high, _mm256_slli_epi16(index, 2));
-}
-
-// 32 results (bytes, pack order) widened, put in place and or-ed into the
-// two sets of 16 pixels.
-template <class F>
-KESTRAVO_AVX2 inline void PlaceBytes(__m256i v, __m256i* acc0, __m256i* acc1) {
-  const __m256i zero = _mm256_setzero_si256();
-  __m256i w0 = _mm256_unpacklo_epi8(v, zero), w1 = _mm256_unpackhi_epi8(v, zero);
-  if constexpr (F::kShift > 0) {
-    w0 = _mm256_slli_epi16(w0, F::kShift);
-    w1 = _mm256_slli_epi16(w1, F::kShift);
-  }
-  *acc0 = _mm256_or_si256(*acc0, w0);
-  *acc1 = _mm256_or_si256(*acc1, w1);
-}
-
-KESTRAVO_AVX2 inline void Store16(std::uint16_t* d, __m256i result, __m256i source, __m256i dest) {
-  const __m256i keep = _mm256_cmpeq_epi16(source, _mm256_setzero_si256());
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(result, dest, keep));
-}
-
-struct MixBytes {
-  Bytes64 a, rp, b1, rt;
-};
-
-KESTRAVO_AVX2 inline MixBytes LoadMix(const MixTables& t) {
-  return {LoadBytes(t.a), LoadBytes(t.rp), LoadBytes(t.b1), LoadBytes(t.rt)};
-}
-
-template <class F>
-KESTRAVO_AVX2 inline void MixBytesField(const MixBytes& t, __m256i d0, __m256i d1, __m256i s0, __m256i s1,
-                                        __m256i* acc0, __m256i* acc1) {
-  const __m256i di = FieldBytes<F>(d0, d1), si = FieldBytes<F>(s0, s1);
-  // a + (b + 1) - (rt > rp): the carry is 1 unless rt > rp.
-  const __m256i sum = _mm256_add_epi8(LookBytes<F>(t.a, di), LookBytes<F>(t.b1, si));
-  const __m256i noCarry = _mm256_cmpgt_epi8(LookBytes<F>(t.rt, si), LookBytes<F>(t.rp, di));
-  PlaceBytes<F>(_mm256_add_epi8(sum, noCarry), acc0, acc1);
-}
-
-template <class L>
-KESTRAVO_AVX2 long AlphaBytes(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix) {
-  const MixBytes t = LoadMix(mix.table);
-  long i = 0;
-  for (; i + 32 <= n; i += 32) {
-    const __m256i s0 = Load16(s + i), s1 = Load16(s + i + 16), d0 = Load16(d + i), d1 = Load16(d + i + 16);
-    __m256i acc0 = _mm256_setzero_si256(), acc1 = _mm256_setzero_si256();
-    MixBytesField<typename L::Red>(t, d0, d1, s0, s1, &acc0, &acc1);
-    MixBytesField<typename L::Green>(t, d0, d1, s0, s1, &acc0, &acc1);
-    MixBytesField<typename L::Blue>(t, d0, d1, s0, s1, &acc0, &acc1);
-    Store16(d + i, acc0, s0, d0);
-    Store16(d + i + 16, acc1, s1, d1);
-  }
-  return i;
-}
-
-template <class L>
-KESTRAVO_AVX2 long BrightBytes(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale) {
-  const Bytes64 t = LoadBytes(scale.scaled);
-  long i = 0;
-  for (; i + 32 <= n; i += 32) {
-    const __m256i s0 = Load16(s + i), s1 = Load16(s + i + 16), d0 = Load16(d + i), d1 = Load16(d + i + 16);
-    __m256i acc0 = _mm256_setzero_si256(), acc1 = _mm256_setzero_si256();
-    using R = typename L::Red;
-    using G = typename L::Green;
-    using B = typename L::Blue;
-    PlaceBytes<R>(LookBytes<R>(t, FieldBytes<R>(s0, s1)), &acc0, &acc1);
-    PlaceBytes<G>(LookBytes<G>(t, FieldBytes<G>(s0, s1)), &acc0, &acc1);
-    PlaceBytes<B>(LookBytes<B>(t, FieldBytes<B>(s0, s1)), &acc0, &acc1);
-    Store16(d + i, acc0, s0, d0);
-    Store16(d + i + 16, acc1, s1, d1);
-  }
-  return i;
-}
-
 // ---- AVX2: doubles --------------------------------------------------------
 
 inline __m128i Load8(const std::uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -321,32 +204,28 @@ KESTRAVO_AVX2 void BrightRest(const std::uint16_t* s, std::uint16_t* d, long n, 
 
 }  // namespace
 
+// Weights or fields the multiply-add cannot take (pixel_rows_madd_x86.cpp):
+// the doubles themselves.
 KESTRAVO_AVX2 void AlphaRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix) {
-  long i = 0;
-  if (mix.tables && Layout565::Is(mix.fields)) i = AlphaBytes<Layout565>(s, d, n, mix);
-  else if (mix.tables && Layout555::Is(mix.fields)) i = AlphaBytes<Layout555>(s, d, n, mix);
-  AlphaRest(s, d, n, i, mix);
+  AlphaRest(s, d, n, 0, mix);
 }
 
 KESTRAVO_AVX2 void BrightRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale) {
-  long i = 0;
-  if (scale.tables && Layout565::Is(scale.fields)) i = BrightBytes<Layout565>(s, d, n, scale);
-  else if (scale.tables && Layout555::Is(scale.fields)) i = BrightBytes<Layout555>(s, d, n, scale);
-  BrightRest(s, d, n, i, scale);
+  BrightRest(s, d, n, 0, scale);
 }
 
 KESTRAVO_AVX512 void AlphaRowAvx512(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix) {
   long i = 0;
   if (mix.tables && Layout565::Is(mix.fields)) i = AlphaWords<Layout565>(s, d, n, mix);
   else if (mix.tables && Layout555::Is(mix.fields)) i = AlphaWords<Layout555>(s, d, n, mix);
-  AlphaRest(s, d, n, i, mix);
+  AlphaRowMaddAvx2(s + i, d + i, n - i, mix);
 }
 
 KESTRAVO_AVX512 void BrightRowAvx512(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale) {
   long i = 0;
   if (scale.tables && Layout565::Is(scale.fields)) i = BrightWords<Layout565>(s, d, n, scale);
   else if (scale.tables && Layout555::Is(scale.fields)) i = BrightWords<Layout555>(s, d, n, scale);
-  BrightRest(s, d, n, i, scale);
+  BrightRowMaddAvx2(s + i, d + i, n - i, scale);
 }
 
 #endif

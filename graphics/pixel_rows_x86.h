@@ -10,8 +10,18 @@
 void KeyedRowSse2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t key);
 void HalfRowSse2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask);
 
+void SpanBlitSse2(const SpanBlit& blit);
+void SpanBlitAvx2(const SpanBlit& blit);
+
+// The mixes by 16-bit multiply-add (pixel_rows_madd_x86.cpp).
+void AlphaRowSse2(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix);
+void BrightRowSse2(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale);
+void AlphaRowMaddAvx2(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix);
+void BrightRowMaddAvx2(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale);
+
 void KeyedRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t key);
 void HalfRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16_t mask);
+// The doubles, for what the multiply-add cannot take.
 void AlphaRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, const AlphaMix& mix);
 void BrightRowAvx2(const std::uint16_t* s, std::uint16_t* d, long n, const BrightScale& scale);
 

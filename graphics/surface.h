@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphics/key_spans.h"
+
 // Where each colour field sits in a 16-bit pixel.
 struct PixelFormat {
   std::uint32_t redMask = 0;
@@ -27,6 +29,8 @@ struct Surface {
   // colour-keyed blit.
   bool hasColorKey = false;
   std::uint32_t colorKey = 0;
+  // The rows as spans for the colour-keyed blit, when worked out at load.
+  KeySpans keySpans;
 
   std::uint16_t* Row(int y) { return pixels + static_cast<long>(y) * pitch; }
   const std::uint16_t* Row(int y) const { return pixels + static_cast<long>(y) * pitch; }

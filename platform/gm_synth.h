@@ -17,6 +17,12 @@ namespace platform {
 // Starts the synthesizer (with the first soundfont that loads, where it needs one); false when there is none; keeps the C library's random sequence as it was.
 bool StartMidiSynth();
 
+// Begins what StartMidiSynth does (finding and loading the soundfont) on a
+// thread of its own, so that it overlaps the window's making; the first
+// StartMidiSynth waits for it and takes its result. A program calls it
+// first thing, or never (everything then happens in StartMidiSynth).
+void LoadMidiSynthAhead();
+
 // Stops any piece and frees the synthesizer; Render gives silence from then on.
 void CloseMidiSynth();
 

@@ -8,9 +8,10 @@ add_executable(kestravo-frame-compare ${CMAKE_CURRENT_LIST_DIR}/scripts/tools/fr
 target_link_libraries(kestravo-frame-compare PRIVATE PNG::PNG)
 
 # The native runner at a chosen level of the row kernels, or "not run".
+# Every graphics/pixel_rows*.cpp: the kernels of each level.
+file(GLOB row_kernel_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/graphics/pixel_rows*.cpp)
 add_executable(kestravo-with-row-level ${CMAKE_CURRENT_LIST_DIR}/scripts/tools/with_row_level.cpp
-               ${CMAKE_SOURCE_DIR}/graphics/pixel_rows.cpp ${CMAKE_SOURCE_DIR}/graphics/pixel_rows_copy_x86.cpp
-               ${CMAKE_SOURCE_DIR}/graphics/pixel_rows_mix_x86.cpp)
+               ${row_kernel_sources})
 target_include_directories(kestravo-with-row-level PRIVATE ${CMAKE_SOURCE_DIR})
 
 # kestravo_script_tests(PREFIX NAME RUNNER COMMAND... [FRAMES_ONLY] [ROW_LEVEL LEVEL])

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio_device.h"
@@ -159,17 +160,21 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
+// A synthesizer with its soundfont loaded, not yet the port's.
+struct Loaded {
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  std::string path;
+};
 
-bool StartMidiSynth() {
-  Synth& s = TheSynth();
-  if (s.synth) return true;
+Loaded LoadSynth() {
+  Loaded out;
   const std::vector<std::string> candidates = SoundfontCandidates();
-  if (candidates.empty()) return false;
+  if (candidates.empty()) return out;
 
   for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
   fluid_settings_t* settings = new_fluid_settings();
-  if (!settings) return false;
+  if (!settings) return out;
   fluid_settings_setnum(settings, "synth.sample-rate", kAudioDeviceRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
@@ -181,26 +186,60 @@ bool StartMidiSynth() {
   fluid_synth_t* synth = NewSynthKeepingRandomState(settings);
   if (!synth) {
     delete_fluid_settings(settings);
-    return false;
+    return out;
   }
-  std::string loaded;
   for (const std::string& path : candidates) {
     if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
-      loaded = path;
+      out.path = path;
       break;
     }
   }
-  if (loaded.empty()) {
+  if (out.path.empty()) {
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
-    return false;
+    return out;
   }
+  out.settings = settings;
+  out.synth = synth;
+  return out;
+}
+
+// The load begun ahead on a thread of its own, once, and what it made.
+std::mutex AheadLock;
+std::thread* Ahead = nullptr;  // never destroyed: a process may end while it loads
+Loaded AheadResult;
+
+}  // namespace
+
+void LoadMidiSynthAhead() {
+  std::lock_guard<std::mutex> lock(AheadLock);
+  if (Ahead) return;
+  Ahead = new std::thread([] { AheadResult = LoadSynth(); });
+}
+
+bool StartMidiSynth() {
+  Synth& s = TheSynth();
+  if (s.synth) return true;
+  Loaded loaded;
+  {
+    std::lock_guard<std::mutex> lock(AheadLock);
+    if (Ahead && Ahead->joinable()) {
+      Ahead->join();  // the one place the game first needs the soundfont
+      loaded = AheadResult;
+      AheadResult = Loaded{};
+    } else {
+      loaded = LoadSynth();
+    }
+  }
+  if (!loaded.synth) return false;
+  fluid_settings_t* settings = loaded.settings;
+  fluid_synth_t* synth = loaded.synth;
 
   Guard guard(s.lock);
   s.settings = settings;
   s.synth = synth;
   s.outputOpen = false;
-  s.description = "FluidSynth software synthesizer (" + FileName(loaded) + ")";
+  s.description = "FluidSynth software synthesizer (" + FileName(loaded.path) + ")";
   return true;
 }
 

@@ -1,5 +1,5 @@
 // The display of a scripted run: no screen, a virtual vertical blank and a
-// copy of every presented frame for the frame writer.
+// copy of the presented frames for the frame writer.
 #include "platform/display.h"
 
 #include "platform/headless/frames.h"
@@ -30,7 +30,11 @@ bool WaitForVerticalBlank() {
   return true;
 }
 
+// Only a run that writes frames keeps a copy, and only while a frame it
+// asks for is still to come.
 void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
+  const std::vector<std::uint64_t>& frames = headless::CurrentScript().frames;
+  if (headless::CurrentOptions().frameDir.empty() || frames.empty() || frames.back() < headless::EventPass()) return;
   headless::CaptureFrame(pixels, width, height, pitch);
 }
 

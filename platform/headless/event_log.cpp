@@ -32,42 +32,7 @@ void WriteRequestedFrame(std::uint64_t pass) {
   if (headless::HaveFrame() && !headless::WriteLastFramePng(path)) headless::OutputFailed("the frame", path);
 }
 
-}  // namespace
-
-void LogSoundStarted(int wave, const char* name, int buffer) {
-  headless::JsonLine line = EventLine("sound");
-  line.Int("wave", wave).String("name", name).Int("buffer", buffer);
-  headless::WriteTrace(line);
-}
-
-void LogMusicPlay(const char* name, int loop) {
-  headless::JsonLine line = EventLine("music");
-  line.String("op", "play").String("name", name).Int("loop", loop);
-  headless::WriteTrace(line);
-}
-
-void LogMusicStop() {
-  headless::JsonLine line = EventLine("music");
-  line.String("op", "stop");
-  headless::WriteTrace(line);
-}
-
-void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
-  std::string hex;
-  for (std::size_t i = 0; i < count; ++i) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
-    hex += pair;
-  }
-  headless::JsonLine line = EventLine("save");
-  line.String("bytes", hex.c_str());
-  headless::WriteTrace(line);
-}
-
-void IdlePassDone(const PassReport& report) {
-  headless::CountPass();
-  const std::uint64_t pass = headless::PassesDone();
-
+void WritePassLine(std::uint64_t pass, const PassReport& report) {
   headless::JsonLine line;
   line.Int("pass", static_cast<long long>(pass));
   for (int i = 0; i < report.Count(); ++i) {
@@ -85,6 +50,49 @@ void IdlePassDone(const PassReport& report) {
     }
   }
   headless::WriteTrace(line);
+}
+
+}  // namespace
+
+void LogSoundStarted(int wave, const char* name, int buffer) {
+  if (!headless::TraceOpen()) return;
+  headless::JsonLine line = EventLine("sound");
+  line.Int("wave", wave).String("name", name).Int("buffer", buffer);
+  headless::WriteTrace(line);
+}
+
+void LogMusicPlay(const char* name, int loop) {
+  if (!headless::TraceOpen()) return;
+  headless::JsonLine line = EventLine("music");
+  line.String("op", "play").String("name", name).Int("loop", loop);
+  headless::WriteTrace(line);
+}
+
+void LogMusicStop() {
+  if (!headless::TraceOpen()) return;
+  headless::JsonLine line = EventLine("music");
+  line.String("op", "stop");
+  headless::WriteTrace(line);
+}
+
+void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
+  if (!headless::TraceOpen()) return;
+  std::string hex;
+  for (std::size_t i = 0; i < count; ++i) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
+    hex += pair;
+  }
+  headless::JsonLine line = EventLine("save");
+  line.String("bytes", hex.c_str());
+  headless::WriteTrace(line);
+}
+
+void IdlePassDone(const PassReport& report) {
+  headless::CountPass();
+  const std::uint64_t pass = headless::PassesDone();
+
+  if (headless::TraceOpen()) WritePassLine(pass, report);
 
   WriteRequestedFrame(pass);
 

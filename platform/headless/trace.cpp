@@ -1,6 +1,7 @@
 #include "platform/headless/trace.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 
 #include "platform/headless/output_failure.h"
@@ -13,6 +14,17 @@ bool TraceIsStdout = false;
 std::string TracePath;
 
 [[noreturn]] void TraceFailed() { OutputFailed("the trace", TracePath == "-" ? "(standard output)" : TracePath); }
+
+std::string& LineBuffer() {
+  static std::string buffer;
+  return buffer;
+}
+
+void AppendInt(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
 
 void AppendEscaped(std::string& out, const char* text) {
   out += '"';
@@ -40,6 +52,11 @@ void AppendEscaped(std::string& out, const char* text) {
 
 }  // namespace
 
+JsonLine::JsonLine() : text_(LineBuffer()) {
+  text_.clear();
+  text_ += '{';
+}
+
 void JsonLine::Key(const char* key) {
   if (text_.size() > 1) text_ += ',';
   AppendEscaped(text_, key);
@@ -48,7 +65,7 @@ void JsonLine::Key(const char* key) {
 
 JsonLine& JsonLine::Int(const char* key, long long value) {
   Key(key);
-  text_ += std::to_string(value);
+  AppendInt(text_, value);
   return *this;
 }
 
@@ -71,7 +88,7 @@ JsonLine& JsonLine::IntArray(const char* key, const int* values, int count) {
   text_ += '[';
   for (int i = 0; i < count; ++i) {
     if (i) text_ += ',';
-    text_ += std::to_string(values[i]);
+    AppendInt(text_, values[i]);
   }
   text_ += ']';
   return *this;
@@ -96,6 +113,8 @@ bool OpenTrace(const std::string& path) {
   if (TraceFile) std::setvbuf(TraceFile, nullptr, _IOFBF, 1 << 16);
   return TraceFile != nullptr;
 }
+
+bool TraceOpen() { return TraceFile != nullptr; }
 
 void WriteTrace(JsonLine& line) {
   if (!TraceFile) return;

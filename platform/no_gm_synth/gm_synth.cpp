@@ -8,6 +8,7 @@
 namespace platform {
 
 bool StartMidiSynth() { return false; }
+void LoadMidiSynthAhead() {}
 void CloseMidiSynth() {}
 bool ListMidiPort(int, MidiPortInfo*) { return false; }
 bool OpenMidiOutput(int) { return false; }

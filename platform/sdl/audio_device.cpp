@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/audio_device.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ namespace {
 constexpr Uint16 kDeviceFrames = 512;
 
 SDL_AudioDeviceID device = 0;
+int obtainedFrames = 0;  // the buffer SDL gave the open device
 AudioPull pull = nullptr;  // the game's mixer, set before the device first opens
 bool wanted = false;  // between OpenAudioDevice and CloseAudioDevice
 bool handlerAdded = false;
@@ -35,6 +37,7 @@ bool OpenDefaultDevice() {
   // so the mixer always renders exactly this.
   device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device == 0) return false;
+  obtainedFrames = have.samples;
   SDL_PauseAudioDevice(device, 0);
   return true;
 }
@@ -43,6 +46,7 @@ void CloseDevice() {
   if (device == 0) return;
   SDL_CloseAudioDevice(device);
   device = 0;
+  obtainedFrames = 0;
 }
 
 // A device unplugged while the game runs: move to the new default device,
@@ -71,12 +75,16 @@ void SayNoSound() {
 bool OpenAudioDevice(AudioPull source) {
   if (!source) return false;
   pull = source;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  // SDL's audio stays initialised from the first try on, device or not:
+  // closing it again (after a failed open, or at the game's end) can wait
+  // 100 ms for a sound server's thread, in the middle of the start-up.
+  static bool audioInitialised = false;
+  if (!audioInitialised && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     SayNoSound();
     return false;
   }
+  audioInitialised = true;
   if (!OpenDefaultDevice()) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SayNoSound();
     return false;
   }
@@ -92,7 +100,8 @@ void CloseAudioDevice() {
   if (!wanted) return;
   wanted = false;
   CloseDevice();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace platform
+
+int sdl::AudioDeviceFrames() { return platform::obtainedFrames; }

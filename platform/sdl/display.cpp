@@ -1,7 +1,8 @@
 // The display on SDL: the game's 320 x 240 frame goes into a streaming
-// texture once per pass and is drawn scaled by the largest whole factor that
-// fits the window (the whole monitor when full screen), centred on black, at
-// the display's vertical blank.
+// texture (5-6-5, or the software renderer's own format) once per pass and
+// is drawn scaled by the largest whole factor that fits the window (the
+// whole monitor when full screen), centred on black, at the display's
+// vertical blank.
 // A frame that is the same as the one on the screen is not presented again
 // (the title and the gallery's waits change a few times a second): the
 // pass then sleeps to the next blank instead of waiting in the present.
@@ -74,10 +75,61 @@ bool CreateRenderer(SDL_Window* window) {
   return true;
 }
 
+// On SDL's software renderer a 5-6-5 texture goes through SDL's generic
+// per-pixel conversion and scaler every frame; a texture in the renderer's
+// own 32-bit format is scaled by its fast same-format stretch. The frame is
+// converted into it through a table of every pixel value, each field widened
+// by repeating its top bits as SDL's own conversion does.
+Uint32 textureFormat = SDL_PIXELFORMAT_RGB565;
+std::vector<std::uint32_t> toTexture;  // 65536 entries, empty: the frame goes in as it is
+std::vector<std::uint32_t> converted;  // one frame in the texture's format
+
+void ChooseTextureFormat() {
+  textureFormat = SDL_PIXELFORMAT_RGB565;
+  toTexture.clear();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+      info.num_texture_formats == 0)
+    return;
+  const Uint32 native = info.texture_formats[0];
+  SDL_PixelFormat* f = SDL_AllocFormat(native);
+  if (!f) return;
+  if (f->BytesPerPixel == 4 && !SDL_ISPIXELFORMAT_INDEXED(native)) {
+    toTexture.resize(65536);
+    for (std::uint32_t p = 0; p < 65536; ++p) {
+      const std::uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+      const std::uint32_t r8 = r << 3 | r >> 2, g8 = g << 2 | g >> 4, b8 = b << 3 | b >> 2;
+      toTexture[p] = (r8 >> f->Rloss) << f->Rshift | (g8 >> f->Gloss) << f->Gshift | (b8 >> f->Bloss) << f->Bshift |
+                     f->Amask;
+    }
+    converted.resize(std::size_t(frameWidth) * frameHeight);
+    textureFormat = native;
+  }
+  SDL_FreeFormat(f);
+}
+
 bool CreateTexture() {
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frameWidth,
-                              frameHeight);
+  ChooseTextureFormat();
+  texture = SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_STREAMING, frameWidth, frameHeight);
+  if (!texture && !toTexture.empty()) {
+    toTexture.clear();
+    textureFormat = SDL_PIXELFORMAT_RGB565;
+    texture = SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_STREAMING, frameWidth, frameHeight);
+  }
   return texture != nullptr;
+}
+
+void UpdateTexture(const std::uint16_t* pixels, int width, int height, int pitch) {
+  if (toTexture.empty()) {
+    SDL_UpdateTexture(texture, nullptr, pixels, pitch * static_cast<int>(sizeof(std::uint16_t)));
+    return;
+  }
+  for (int y = 0; y < height; ++y) {
+    const std::uint16_t* from = pixels + std::size_t(y) * pitch;
+    std::uint32_t* to = converted.data() + std::size_t(y) * width;
+    for (int x = 0; x < width; ++x) to[x] = toTexture[from[x]];
+  }
+  SDL_UpdateTexture(texture, nullptr, converted.data(), width * static_cast<int>(sizeof(std::uint32_t)));
 }
 
 // A lost device takes the renderer's textures with it; both are made anew
@@ -147,7 +199,9 @@ DisplayOpenResult OpenDisplay(int width, int height) {
   lastFrameSkipped = false;
   if (!CreateRenderer(window)) return DisplayOpenResult::kNoDevice;
 
-  if (sdl::FullScreenWanted() && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+  // Without a window manager the borderless window over the monitor is the
+  // full screen already.
+  if (sdl::FullScreenWanted() && sdl::WindowManagerRunning() && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
     if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return DisplayOpenResult::kNoFullScreen;
     madeFullScreen = true;
   }
@@ -194,7 +248,7 @@ void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
   lastFrameSkipped = SameAsShown(pixels, width, height, pitch);
   if (lastFrameSkipped) return;
   KeepShown(pixels, width, height, pitch);
-  SDL_UpdateTexture(texture, nullptr, pixels, pitch * static_cast<int>(sizeof(std::uint16_t)));
+  UpdateTexture(pixels, width, height, pitch);
 
   int outWidth = 0, outHeight = 0;
   if (SDL_GetRendererOutputSize(renderer, &outWidth, &outHeight) != 0) {

@@ -1,6 +1,7 @@
 // kestravo: the game in a real window. The command line chooses how the
 // picture is shown (launch_options.h); the game itself takes no arguments.
 #include "platform/game_main.h"
+#include "platform/gm_synth.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/message_box_process.h"
 #include "platform/sdl/sdl_window.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   const int status = platform::sdl::ParseLaunchOptions(argc, argv, &options);
   if (status >= 0) return status;
   platform::sdl::SetLaunchOptions(options);
+  // The soundfont loads while the window and the display come up.
+  platform::LoadMidiSynthAhead();
   const int code = WinMain();
   // No display, or no window on it: the game never ran.
   return platform::sdl::GameWindowFailed() ? 1 : code;

@@ -28,4 +28,15 @@ void AddEventHandler(EventHandler handler);
 using BeforeMessageBox = void (*)();
 void SetBeforeMessageBox(BeforeMessageBox hook);
 
+// Before the window: SDL's software renderer (on the window's shared memory)
+// where the machine has no graphics device, so that OpenGL would be Mesa's
+// software rasteriser; nothing where the player asked for a renderer
+// (SDL_RENDER_DRIVER) or a device is there.
+void ChooseRenderer();
+
+// False on an X server without a window manager (asked once, after the
+// video set-up): full screen is then a borderless window over the monitor,
+// with no request that SDL would wait 100 ms on.
+bool WindowManagerRunning();
+
 }  // namespace platform::sdl

@@ -169,6 +169,7 @@ bool CreateGameWindow(const char* title, WindowProc proc) {
   // The renderer will most likely draw with OpenGL: a window made for it from
   // the start is not made anew when the renderer comes, which under X means
   // a second wait for the window to be mapped. Without OpenGL, a plain one.
+  ChooseRenderer();
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (!driver || !*driver || SDL_strcasecmp(driver, "opengl") == 0)
     Window = CreatePlacedWindow(title, SDL_WINDOW_OPENGL);

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/screen_choice.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace platform::sdl {
 namespace {
@@ -103,8 +104,9 @@ SDL_Window* CreatePlacedWindow(const char* title, Uint32 extraFlags) {
     const SDL_Rect bounds = DisplayBounds();
     WindowX = bounds.x;
     WindowY = bounds.y;
+    const Uint32 fullScreen = WindowManagerRunning() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     return SDL_CreateWindow(title, bounds.x, bounds.y, bounds.w, bounds.h,
-                            extraFlags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+                            extraFlags | fullScreen | SDL_WINDOW_BORDERLESS);
   }
   const int factor = WindowFactor();
   SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayIndex),

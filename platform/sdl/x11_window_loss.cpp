@@ -7,7 +7,8 @@
 // So an X error handler goes in before SDL opens the display (SDL keeps the
 // handler it finds and passes errors on to it). It turns the first error about
 // a vanished window into WM_CLOSE and ignores those that follow while the
-// game shuts down; any other error goes to Xlib's own handler as before.
+// game shuts down (the window's graphics context among them); any other
+// error goes to Xlib's own handler as before.
 // Xlib is looked up at run time, the way SDL itself loads it, so the program
 // has no link-time tie to X11 and runs the same on other video drivers.
 #include <X11/Xlib.h>
@@ -31,6 +32,9 @@ int OnXError(Display* display, XErrorEvent* error) {
     if (!WindowLost.exchange(true)) platform::PostWindowMessage(WM_CLOSE, 0, 0);
     return 0;
   }
+  // SDL's software renderer draws the window through a graphics context of
+  // its own; once the window is gone, freeing that context fails too.
+  if (error->error_code == BadGC && WindowLost.load()) return 0;
   return XlibHandler ? XlibHandler(display, error) : 0;
 }
 

@@ -18,11 +18,15 @@ class DisplayTest : public ::testing::Test {
  protected:
   virtual PixelFormat Format() const { return kPixelFormat565; }
   virtual headless::Script MakeScript() const { return headless::Script{}; }
+  // A run with --frames into the scratch directory (the runner keeps a copy
+  // of the presented frames only then).
+  virtual bool WritesFrames() const { return false; }
 
   void SetUp() override {
     ASSERT_FALSE(dir_.Path().empty());
     headless::Options options;
     options.appDir = dir_.Path();
+    if (WritesFrames()) options.frameDir = dir_.Path();
     headless::SetRun(MakeScript(), options);
     ASSERT_EQ(mkdir(dir_.File("Bmp").c_str(), 0755), 0);
     char cwd[4096];

@@ -85,10 +85,11 @@ class PixelRowsTest : public ::testing::TestWithParam<RowLevel> {
   void TearDown() override { SelectPixelRows(BestPixelRowLevel()); }
 };
 
-// The mixes have vector versions from AVX2 up only; below, the effects'
-// own tables do them (EffectSweepTest).
+// The mixes have vector versions from SSE2 up; the plain level leaves them
+// to the effects' own tables (EffectSweepTest).
 class PixelRowMixTest : public PixelRowsTest {};
-const RowLevel kMixLevels[] = {{PixelRowLevel::kAvx2, "avx2"}, {PixelRowLevel::kAvx512, "avx512"}};
+const RowLevel kMixLevels[] = {
+    {PixelRowLevel::kSse2, "sse2"}, {PixelRowLevel::kAvx2, "avx2"}, {PixelRowLevel::kAvx512, "avx512"}};
 
 TEST_P(PixelRowsTest, KeyedCopyAndHalf) {
   const PixelRowKernels& k = PixelRows();
@@ -125,6 +126,8 @@ std::vector<float> Alphas() {
                          1.0f / 3,
                          0x1p-23f,
                          0x1p-24f,
+                         0x1.fffffep-20f,  // as many bits as a weight can have below 1
+                         0x1.000002p-10f,
                          1e-30f,
                          1.0f - 0x1p-24f,
                          -0.25f,

@@ -19,8 +19,10 @@ class PresentTest : public DisplayTest {
     headless::Script script;
     script.clock = clock_;
     script.refresh = refresh_;
+    script.frames = {1};
     return script;
   }
+  bool WritesFrames() const override { return true; }
   std::uint32_t clock_ = 0;
   int refresh_ = 60;
 };
