@@ -14,7 +14,7 @@ namespace {
 
 std::string ConfigDir() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
-  // The base directory specification: a relative path is to be ignored.
+  // The XDG base-directory rules: a relative path is to be ignored.
   if (config && config[0] == '/') return std::string(config) + "/kestravo";
   const char* home = std::getenv("HOME");
   if (home && home[0]) return std::string(home) + "/.config/kestravo";
