@@ -19,7 +19,9 @@ endif()
 
 # Windows 10 interfaces where they exist; the program still starts on older
 # systems, looking up the newer calls at run time.
-add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE)
+# Every file that includes <windows.h> gets the lean set of its headers and no
+# min/max macros.
+add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 
 kestravo_glob(GAME_SOURCES base app graphics sound sound/music input game)
 add_library(kestravo_game OBJECT ${GAME_SOURCES})

@@ -3,9 +3,6 @@
 // installed in belongs to the administrator; so the launcher makes the
 // player's own folder %LOCALAPPDATA%\KESTRAVO and starts kestravo.exe, from
 // beside itself, in there.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 #include <shlobj.h>
 

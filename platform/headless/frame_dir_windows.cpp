@@ -6,9 +6,6 @@
 #include "platform/headless/output_failure.h"
 #include "platform/windows/wide_text.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace headless {
