@@ -329,6 +329,31 @@ if wants startup; then
     row "  of which: to the display's first present / SDL asleep waiting for the window" \
       "$(printf '%.0f ms / %.0f ms' "$(figure first_present_ms)" "$(figure asleep_before_present_ms)")" "" ""
   done
+  # Against its peer, in pairs: the game (TimGM6mb) and a bare SDL2 program
+  # opening the same window and renderer, one after the other, each timed to
+  # its first texture update by the same probe.
+  for i in $(seq 7); do
+    for who in game bare; do
+      rm -f "$game_dir/probe.txt"
+      if [ "$who" = game ]; then
+        (cd "$game_dir" && KESTRAVO_PROBE_T0=$(date +%s%N) KESTRAVO_PROBE_OUT="$game_dir/probe.txt" LD_PRELOAD="$probe" \
+          game_cmd timgm "$build/kestravo" >/dev/null 2>&1) &
+      else
+        (cd "$game_dir" && KESTRAVO_PROBE_T0=$(date +%s%N) KESTRAVO_PROBE_OUT="$game_dir/probe.txt" LD_PRELOAD="$probe" \
+          exec "$build/bench/bench_bare_sdl_start" >/dev/null 2>&1) &
+      fi
+      pid=$!
+      for _ in $(seq 100); do [ -s "$game_dir/probe.txt" ] && break; sleep 0.05; done
+      sleep 0.2
+      if [ "$who" = game ]; then stop_game "$pid"; else kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; fi
+      [ -s "$game_dir/probe.txt" ] && cp "$game_dir/probe.txt" "$out/pair-$who-$i.txt"
+    done
+  done
+  pair() { cat "$out"/pair-"$1"-[0-9]*.txt 2>/dev/null | awk '$1 == "startup_ms" { print $2 }' | median; }
+  game_ms=$(pair game) bare_ms=$(pair bare)
+  ratio=$(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", (b > 0 ? g / b : 0) }')
+  row "start-up against a bare SDL2 program with the same window and renderer (paired, TimGM6mb)" \
+    "$(printf '%.0f ms / %.0f ms = %sx' "$game_ms" "$bare_ms" "$ratio")" "<= 1.2x" "$(met "$ratio" 1.2001 '<')"
 fi
 
 if wants pacing; then
