@@ -218,9 +218,7 @@ bool PixelRowLevelNamed(const char* name, PixelRowLevel* level) {
   return false;
 }
 
-namespace {
-
-PixelRowLevel StartingLevel() {
+PixelRowLevel StartingPixelRowLevel() {
   const char* wanted = std::getenv(kPixelRowsVariable);
   if (!wanted || !*wanted) return BestPixelRowLevel();
   PixelRowLevel level;
@@ -236,10 +234,8 @@ PixelRowLevel StartingLevel() {
   return level;
 }
 
-}  // namespace
-
 const PixelRowKernels& PixelRows() {
-  if (!current) current = &KernelsOf(StartingLevel());
+  if (!current) current = &KernelsOf(StartingPixelRowLevel());
   return *current;
 }
 

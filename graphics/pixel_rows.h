@@ -140,3 +140,5 @@ bool PixelRowLevelNamed(const char* name, PixelRowLevel* level);
 // for tests and for telling a kernel fault from another: every level gives
 // the same pixels.
 constexpr const char* kPixelRowsVariable = "KESTRAVO_PIXEL_ROWS";
+// That starting level (a line on standard error for a name it cannot take).
+PixelRowLevel StartingPixelRowLevel();
