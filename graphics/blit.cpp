@@ -5,6 +5,7 @@
 #include "graphics/display.h"
 #include "graphics/object_table.h"
 #include "graphics/pixel_rows.h"
+#include "platform/display.h"
 
 Rect ClipRect;
 
@@ -21,6 +22,7 @@ void SetClipRect(int left, int top, int right, int bottom) { ClipRect = {left, t
 
 int ClearScreen() {
   if (!BackBuffer) return kDrawFailed;
+  if (!platform::FramesSeen()) return kDrawOk;
   for (int y = 0; y < BackBuffer->height; ++y) std::fill_n(BackBuffer->Row(y), BackBuffer->width, 0);
   return kDrawOk;
 }
@@ -53,6 +55,7 @@ void DrawObject(int x, int y, int object, int srcLeft, int srcTop, int srcRight,
   right = std::min(right, clipRight);
   bottom = std::min(bottom, clipBottom);
   if (right <= left || bottom <= top) return;
+  if (!platform::FramesSeen()) return;
 
   const std::uint16_t key = static_cast<std::uint16_t>(source->colorKey);
   const long width = right - left;

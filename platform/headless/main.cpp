@@ -31,6 +31,7 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string scriptPath, tracePath;
   headless::Options options;
+  options.drawOnlyFramesWritten = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](std::string* out) {

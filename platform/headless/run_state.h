@@ -15,6 +15,8 @@ struct Options {
   std::string audioPath;  // --audio, empty for none
   std::string appDir;     // --app-dir, empty: the executable's directory
   bool noResources = false;
+  // The runner's own: the frames are drawn only while one it writes is to come.
+  bool drawOnlyFramesWritten = false;
 };
 
 const Script& CurrentScript();

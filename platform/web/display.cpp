@@ -101,4 +101,6 @@ void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
   web::PublishFrameShown();
 }
 
+bool FramesSeen() { return true; }
+
 }  // namespace platform

@@ -191,4 +191,6 @@ void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
   }
 }
 
+bool FramesSeen() { return true; }
+
 }  // namespace platform
