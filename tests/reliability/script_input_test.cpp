@@ -56,5 +56,35 @@ TEST(ScriptInput, ThatIsNoScriptIsRefusedWithAReason) {
   RemoveTree(dir);
 }
 
+// The runner's own messages quote the script: its bytes are shown escaped,
+// so a NUL cannot cut the message short and no control sequence reaches the
+// terminal; well-formed UTF-8 stays readable.
+TEST(ScriptInput, ErrorsShowTheScriptsRawBytesEscaped) {
+  const std::string dir = MakeTempDir("script-bytes");
+  ASSERT_FALSE(dir.empty());
+  struct Case {
+    std::string text;
+    const char* shown;
+  } cases[] = {
+      {std::string("fo\0o 1\n", 7), "line 1: unknown directive 'fo\\x00o'"},
+      {"\x1b[31mred 1\n", "line 1: unknown directive '\\x1b[31mred'"},
+      {"limit 1\n\xff\xc2\x85x 1\n", "line 2: unknown directive '\\xff\\xc2\\x85x'"},
+      {"caf\xc3\xa9\x7f 1\n", "line 1: unknown directive 'caf\xc3\xa9\\x7f'"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir + "/bytes.script";
+    WriteFileBytes(path, c.text);
+    const Outcome out = RunOn(path);
+    EXPECT_EQ(out.status, 2) << out.errors;
+    EXPECT_NE(out.errors.find(path + ": " + c.shown), std::string::npos) << out.errors;
+    for (const char byte : out.errors) {
+      const unsigned char b = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(b == '\n' || b >= 0x20) << "a raw control byte reached the terminal: " << int(b);
+      if (b < 0x20 && b != '\n') break;
+    }
+  }
+  RemoveTree(dir);
+}
+
 }  // namespace
 }  // namespace reliability
