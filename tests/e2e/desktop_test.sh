@@ -126,6 +126,23 @@ case "$HOW" in
         fail "with DISPLAY $display the game said: $(cat "$run/nodisplay.log")"
       say "DISPLAY $display: status $status, '$(cat "$run/nodisplay.log")'"
     done
+    # A value given to an option that takes none.
+    for option in --help=x --version=1 --window=1; do
+      status=0
+      "$GAME" "$option" >"$run/value.log" 2>&1 || status=$?
+      [ "$status" = 2 ] && grep -q "takes no value" "$run/value.log" || fail "$option gave status $status: $(cat "$run/value.log")"
+    done
+    # A window the monitor cannot hold (1024 x 768 holds 3 times 320 x 240):
+    # refused, with the largest that fits, before any window is made.
+    start_xvfb
+    for scale in 4 51 64; do
+      status=0
+      (cd "$run" && exec timeout -s KILL 60 env SDL_VIDEODRIVER=x11 "$GAME" --scale "$scale" >"$run/scale.log" 2>&1) ||
+        status=$?
+      [ "$status" = 1 ] && [ "$(wc -l <"$run/scale.log")" = 1 ] &&
+        grep -q "kestravo: --scale $scale does not fit monitor 1 (1024 x 768): at most --scale 3" "$run/scale.log" ||
+        fail "--scale $scale: status $status, '$(cat "$run/scale.log")'"
+    done
     ;;
 
   quiet)

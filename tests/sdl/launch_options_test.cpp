@@ -9,6 +9,7 @@
 
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/screen_choice.h"
+#include "platform/sdl/window_mode.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ TEST(LaunchOptions, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
       {{"--scale", "2x"}, 2, ScreenMode::kUnset, 0, 0},
       {{"--scale", "-1"}, 2, ScreenMode::kUnset, 0, 0},
       {{"--window=yes"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--help=x"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--version=1"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--fullscreen="}, 2, ScreenMode::kUnset, 0, 0},
       {{"--frames", "dir"}, 2, ScreenMode::kUnset, 0, 0},
       {{"game.script"}, 2, ScreenMode::kUnset, 0, 0},
   };
@@ -64,6 +68,18 @@ TEST(LaunchOptions, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(options.display, c.display) << shown;
     EXPECT_EQ(options.scale, c.scale) << shown;
   }
+}
+
+// --scale is held to what the monitor's usable area holds: the title bar
+// and the score stay on the screen.
+TEST(LaunchOptions, TheLargestWindowFactorIsWhatTheMonitorHolds) {
+  const struct {
+    int width, height, factor;
+  } cases[] = {
+      {1920, 1080, 4}, {1920, 1200, 5}, {1024, 768, 3}, {3840, 2160, 9}, {640, 479, 1}, {200, 100, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::sdl::LargestWindowFactor(c.width, c.height), c.factor) << c.width << " x " << c.height;
 }
 
 class ScreenChoiceTest : public testing::Test {
