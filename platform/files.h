@@ -21,7 +21,10 @@ constexpr char kPathSeparator = '\\';
 constexpr char kPathSeparator = '/';
 #endif
 
-// fopen with the game's backslashes mapped to the platform's separator.
+// fopen with the game's backslashes mapped to the platform's separator. A
+// file opened to be read ("rb") is taken only when it is a regular file of
+// at most 64 MB, opened without waiting: a FIFO, a device, a directory (or a
+// link to one) is null at once, as a missing file is.
 std::FILE* OpenFile(const char* path, const char* mode);
 
 // Reads up to `size` bytes of the regular file at path (a symlink to one

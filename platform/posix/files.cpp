@@ -15,11 +15,39 @@
 
 namespace platform {
 
+namespace {
+
+// The largest file the game reads (its pictures, waves and music are a few
+// kilobytes): anything larger is no asset of ours.
+constexpr off_t kLargestRead = 64 << 20;
+
+// A file to read, opened without blocking (a FIFO would wait for a writer, a
+// terminal or a device may never answer) and taken only when it is a regular
+// file within the bound; null otherwise, as for a missing file.
+std::FILE* OpenForReading(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestRead) {
+    close(fd);
+    return nullptr;
+  }
+  // A regular file never blocks; the flag is dropped so that reads behave
+  // as on any file.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = fdopen(fd, "rb");
+  if (!file) close(fd);
+  return file;
+}
+
+}  // namespace
+
 std::FILE* OpenFile(const char* path, const char* mode) {
   std::string native(path ? path : "");
   for (char& c : native) {
     if (c == '\\') c = kPathSeparator;
   }
+  if (mode && std::strcmp(mode, "rb") == 0) return OpenForReading(native);
   return std::fopen(native.c_str(), mode);
 }
 

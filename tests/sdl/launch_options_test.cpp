@@ -1,6 +1,8 @@
 // The desktop program's command line and the remembered choice of window or
 // full screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -125,6 +127,22 @@ TEST_F(ScreenChoiceTest, AnythingElseInTheFileIsNoChoice) {
   setenv("HOME", dir_.c_str(), 1);
   EXPECT_EQ(platform::sdl::ScreenChoicePath(), dir_ + "/.config/kestravo/screen");
   if (home) setenv("HOME", oldHome.c_str(), 1); else unsetenv("HOME");
+}
+
+// Only a regular file holds a choice, read at once and no further than a
+// choice is long: a FIFO would hold start-up, /dev/zero would fill memory.
+TEST_F(ScreenChoiceTest, AFifoOrADeviceIsNoChoiceAndIsReadAtOnce) {
+  ASSERT_TRUE(platform::sdl::SaveScreenChoice(ScreenMode::kWindow));
+  const std::string path = platform::sdl::ScreenChoicePath();
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  std::ofstream(path) << std::string(1 << 20, ' ') << "window\n";  // far past any choice
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
 }
 
 }  // namespace
