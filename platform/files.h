@@ -55,7 +55,7 @@ bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size)
 // leads to) from construction to destruction, so that reading the file,
 // comparing and replacing it is one step however many games save at once.
 // The file is created empty when missing. A lock that another game holds is
-// waited for a few seconds at most; after that, and where nothing can be
+// waited for ten seconds at most; after that, and where nothing can be
 // locked (no file can be made there), the holder goes on without it.
 class FileLock {
  public:

@@ -24,7 +24,7 @@ namespace {
 
 // A save holds the lock for milliseconds; a game stopped while holding it
 // (SIGSTOP, a debugger) must not keep the others from saving for ever.
-constexpr long kWaitMs = 3000;
+constexpr long kWaitMs = 10000;
 constexpr long kPollMs = 2;
 
 long NowMs() {

@@ -18,7 +18,7 @@ namespace {
 
 // A save holds the lock for milliseconds; a game stopped while holding it
 // must not keep the others from saving for ever.
-constexpr DWORD kWaitMs = 3000;
+constexpr DWORD kWaitMs = 10000;
 
 // One name for every spelling of the path: the full path, lower case (the
 // file system ignores case), hashed, since a mutex name may hold neither a

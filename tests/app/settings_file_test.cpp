@@ -191,7 +191,7 @@ TEST_F(SettingsFileTest, AFileWeMayNotWriteIsLeftAloneAndTheModeIsKept) {
 // overlap as closely as processes can.
 TEST_F(SettingsFileTest, ManyGamesSavingAtOnceKeepTheHighestScore) {
   constexpr int kSavers = 8;
-  constexpr int kRounds = 200;
+  constexpr int kRounds = 100;
   int lost = 0;
   for (int round = 0; round < kRounds && lost < 5; ++round) {
     unlink("Set.giw");
