@@ -34,6 +34,7 @@ start_game_with() {
   (cd "$dir" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/audio.raw" \
     "$GAME" "$@" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
+  GAME_LOG="$dir/game.log"
   start_watchdog "$GAME_PID" "$XVFB_PID"
   say "started $GAME $* (pid $GAME_PID) in $dir"
 }
@@ -154,6 +155,7 @@ case "$HOW" in
     (cd "$run" && exec env -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=alsa AUDIODEV=kestravo-no-card \
       "$GAME" >"$run/game.log" 2>&1) &
     GAME_PID=$!
+    GAME_LOG="$run/game.log"
     start_watchdog "$GAME_PID" "$XVFB_PID"
     wait_for_window
     wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
