@@ -158,7 +158,7 @@ case "$HOW" in
     GAME_LOG="$run/game.log"
     start_watchdog "$GAME_PID" "$XVFB_PID"
     wait_for_window
-    wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+    wait_for_logo
     quit_with_escape
     [ "$(cat "$run/game.log")" = "kestravo: no sound device; playing without sound" ] ||
       fail "a start without sound printed: $(cat "$run/game.log")"
@@ -231,7 +231,7 @@ case "$HOW" in
     start_xvfb
     start_game_with "$run" --fullscreen
     wait_for_window
-    wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+    wait_for_logo
     # As a window manager that places windows might: the game's window moved
     # away from the corner of the screen. The picture must go on.
     current_window && xdotool windowmove "$GAME_WINDOW" 40 30
@@ -246,7 +246,7 @@ case "$HOW" in
     start_xvfb
     start_game_with "$run" --fullscreen
     wait_for_window
-    wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+    wait_for_logo
     # A window manager that frames the windows it finds: it must not leave
     # a title bar over the game or push the picture down.
     HOME="$E2E_WORK/home" icewm >"$E2E_WORK/icewm.log" 2>&1 &
