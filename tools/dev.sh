@@ -46,7 +46,7 @@ packages=(
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
   qemu-user g++-aarch64-linux-gnu
-  lintian icewm x11-utils
+  lintian icewm x11-utils appstream desktop-file-utils
   emscripten node-acorn chromium
   g++-mingw-w64-x86-64 wine wine64 nsis zip unzip
 )
