@@ -82,11 +82,17 @@ JsonLine& JsonLine::Int(const char* key, long long value) {
 JsonLine& JsonLine::Float(const char* key, float value) {
   Key(key);
   // The text of printf's "%.9g" (enough digits to read the float back),
-  // without the format string's parsing and the locale.
+  // without the format string's parsing and the locale where the library
+  // has floating-point to_chars (not the browser build's).
   char number[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto end = std::to_chars(number, number + sizeof number, static_cast<double>(value),
                                  std::chars_format::general, 9).ptr;
   text_.append(number, end);
+#else
+  std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value));
+  text_ += number;
+#endif
   return *this;
 }
 
