@@ -1,7 +1,7 @@
 // A scripted run uses the script's soundfont, or none: the machine's own
 // soundfonts never change what a run renders.
 #include "platform/headless/run_state.h"
-#include "platform/fluidsynth/soundfonts.h"
+#include "platform/shared/fluidsynth/soundfonts.h"
 
 namespace platform {
 

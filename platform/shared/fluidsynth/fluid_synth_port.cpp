@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/audio_device.h"
-#include "platform/fluidsynth/soundfonts.h"
+#include "platform/shared/fluidsynth/soundfonts.h"
 #include "platform/gm_synth.h"
 
 namespace platform {
