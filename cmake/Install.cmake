@@ -22,7 +22,6 @@ endif()
 
 set(KESTRAVO_INSTALL_DIR lib/games/kestravo CACHE STRING "Where the program and its assets go, under the prefix")
 set(KESTRAVO_COMMAND_DIR games CACHE STRING "Where the command goes, under the prefix")
-set(KESTRAVO_DEB_RELEASE 1)
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_out}/bin)
 
@@ -67,7 +66,8 @@ install(DIRECTORY ${packaging_out}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/i
 # them (-n: no name or time stamp, so the same sources give the same bytes).
 find_program(KESTRAVO_GZIP gzip REQUIRED)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/kestravo.6 ${packaging_out}/kestravo.6 @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.Debian ${packaging_out}/changelog.Debian @ONLY)
+# The changelog follows NEWS.md (cmake/News.cmake).
+file(CONFIGURE OUTPUT ${packaging_out}/changelog.Debian CONTENT "${KESTRAVO_DEBIAN_CHANGELOG}")
 add_custom_command(
   OUTPUT ${packaging_out}/kestravo.6.gz ${packaging_out}/changelog.Debian.gz
   COMMAND ${KESTRAVO_GZIP} -9nf -k ${packaging_out}/kestravo.6 ${packaging_out}/changelog.Debian

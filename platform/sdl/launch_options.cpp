@@ -5,9 +5,7 @@
 #include <cstring>
 #include <string>
 
-#ifndef KESTRAVO_VERSION
-#define KESTRAVO_VERSION "unknown"
-#endif
+#include "kestravo_version.h"
 
 namespace platform::sdl {
 namespace {
@@ -77,7 +75,7 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
       std::fputs(kHelp, stdout);
       return 0;
     } else if (arg == "--version") {
-      std::printf("kestravo %s\n", KESTRAVO_VERSION);
+      std::fputs(KESTRAVO_VERSION_TEXT, stdout);
       return 0;
     } else if (arg == "--window" || arg == "--windowed") {
       options->mode = ScreenMode::kWindow;

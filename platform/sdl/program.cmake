@@ -12,8 +12,7 @@ if(NOT TARGET kestravo_platform_fluidsynth)
   list(APPEND sdl_excluded soundfont.cpp)
 endif()
 kestravo_platform_piece(kestravo_platform_sdl ${CMAKE_CURRENT_LIST_DIR} EXCLUDE ${sdl_excluded})
-target_link_libraries(kestravo_platform_sdl PUBLIC SDL2::SDL2)
-target_compile_definitions(kestravo_platform_sdl PRIVATE KESTRAVO_VERSION="${PROJECT_VERSION}")
+target_link_libraries(kestravo_platform_sdl PUBLIC SDL2::SDL2 kestravo_version)
 
 # The game on the SDL platform, as the real program and its tests link it.
 set(KESTRAVO_SDL_LIBS kestravo_game ${KESTRAVO_SHARED_PIECES} kestravo_platform_sdl kestravo_resources)

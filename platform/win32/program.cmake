@@ -14,4 +14,10 @@ set_source_files_properties(${KESTRAVO_RESOURCE_SCRIPT} PROPERTIES GENERATED TRU
 add_executable(kestravo WIN32
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/kestravo.rc ${KESTRAVO_RESOURCE_SCRIPT})
 target_link_libraries(kestravo PRIVATE ${KESTRAVO_WIN32_LIBS})
+# The manifest carries the version too; windres finds it among the include
+# directories, beside kestravo_version.h.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/kestravo.manifest.in ${PROJECT_BINARY_DIR}/generated/kestravo.manifest @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/kestravo.rc PROPERTIES
+  OBJECT_DEPENDS "${PROJECT_BINARY_DIR}/generated/kestravo.manifest;${PROJECT_BINARY_DIR}/generated/kestravo_version.h")
+target_link_libraries(kestravo PRIVATE kestravo_version)
 add_dependencies(kestravo kestravo_assets)

@@ -99,8 +99,12 @@ case "$HOW" in
     for option in --window --fullscreen --display --scale --version; do
       grep -q -- "$option" <<<"$out" || fail "--help does not list $option"
     done
-    [ "$("$GAME" --version)" = "kestravo $(sed -n 's/^project(kestravo VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")" ] ||
-      fail "--version says '$("$GAME" --version)'"
+    # The version of project() in CMakeLists.txt, the copyright and the licence.
+    version=$("$GAME" --version) || fail "--version ended with status $?"
+    [ "$(head -n 1 <<<"$version")" = "kestravo $(sed -n 's/^project(kestravo VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")" ] ||
+      fail "--version says '$version'"
+    grep -q '^Copyright (c) 2026 The KESTRAVO developers$' <<<"$version" || fail "--version names no copyright: '$version'"
+    grep -q 'MIT licence' <<<"$version" || fail "--version names no licence: '$version'"
     status=0
     "$GAME" --no-such-option 2>"$run/bad.log" || status=$?
     [ "$status" = 2 ] && grep -q "no-such-option" "$run/bad.log" || fail "a wrong option gave status $status"
