@@ -16,3 +16,10 @@ add_library(kestravo_version INTERFACE)
 target_include_directories(kestravo_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
 include(${CMAKE_CURRENT_LIST_DIR}/News.cmake)
+
+# Where the game is published: the software centres' link, and the folder
+# under it where the README's screenshots are (screenshots/title.png, ...).
+set(KESTRAVO_HOMEPAGE "https://c-seed-3cfc0788.example/kestravo" CACHE STRING
+    "The game's web page; its screenshots/ folder holds the pictures of docs/screenshots/")
+# The AppStream component: the reverse of the publisher's domain and the name.
+set(KESTRAVO_APPSTREAM_ID "example.c_seed_3cfc0788.kestravo")
