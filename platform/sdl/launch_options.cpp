@@ -70,6 +70,7 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
       if (hasValue) return value.c_str();
       return i + 1 < argc ? argv[++i] : nullptr;
     };
+    if (hasValue && arg != "--display" && arg != "--scale") return BadUsage("'%s' takes no value", argv[i]);
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       std::fputs(kHelp, stdout);
@@ -93,7 +94,6 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
     } else {
       return BadUsage("unknown option '%s'", argv[i]);
     }
-    if (hasValue && arg != "--display" && arg != "--scale") return BadUsage("'%s' takes no value", argv[i]);
   }
   // A window size asks for a window, unless full screen is asked for too.
   if (scaleGiven && options->mode == ScreenMode::kUnset) options->mode = ScreenMode::kWindow;
