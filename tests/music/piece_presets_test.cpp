@@ -1,7 +1,7 @@
 // The instruments the FluidSynth port reads ahead of a piece: what the
 // piece's program changes select, with the banks and the drum channel, and
 // no read past the end of a file cut short.
-#include "platform/fluidsynth/piece_presets.h"
+#include "platform/shared/fluidsynth/piece_presets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/fluidsynth/piece_presets.h"
+#include "platform/shared/fluidsynth/piece_presets.h"
 
 #include <algorithm>
 

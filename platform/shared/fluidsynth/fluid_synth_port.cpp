@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/audio_device.h"
-#include "platform/fluidsynth/library_logs.h"
-#include "platform/fluidsynth/piece_presets.h"
-#include "platform/fluidsynth/soundfonts.h"
+#include "platform/shared/fluidsynth/library_logs.h"
+#include "platform/shared/fluidsynth/piece_presets.h"
+#include "platform/shared/fluidsynth/soundfonts.h"
 #include "platform/gm_synth.h"
 
 namespace platform {
