@@ -5,7 +5,11 @@
 #include "platform/event_log.h"
 #include "platform/files.h"
 
-int HighScore = 100;
+namespace {
+constexpr int kDefaultHighScore = 100;
+}
+
+int HighScore = kDefaultHighScore;
 
 namespace {
 // The file has no directory in its name: it lives wherever the game was
@@ -52,4 +56,20 @@ void SaveSettings() {
   if (platform::ReplaceFileAtomically(kSettingsName, bytes, sizeof bytes)) {
     platform::LogSettingsSaved(bytes, sizeof bytes);
   }
+}
+
+void KeepNewRecord() {
+  if (platform::SettingsKeptLive()) SaveSettings();
+}
+
+void KeepSettingsInBackground() {
+  if (platform::SettingsKeptLive()) SaveSettings();
+}
+
+void TakeRecordSavedElsewhere() {
+  if (!platform::SettingsKeptLive()) return;
+  // Read as a fresh start would read it, so that a short file means what it
+  // meant at start-up; only a higher record is taken.
+  int saved = kDefaultHighScore;
+  if (ReadScore(&saved) && saved > HighScore) HighScore = saved;
 }

@@ -56,11 +56,10 @@ target_link_options(kestravo PRIVATE ${web_link_options})
 set_target_properties(kestravo PROPERTIES SUFFIX ".js")
 kestravo_with_assets(kestravo)
 
-# The page itself.
-add_custom_command(TARGET kestravo POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html
-  VERBATIM)
-set_property(TARGET kestravo APPEND PROPERTY LINK_DEPENDS ${web_dir}/index.html ${web_dir}/instance.js)
+set_property(TARGET kestravo APPEND PROPERTY LINK_DEPENDS ${web_dir}/instance.js)
+
+# The page and what a site serves with it.
+include(cmake/WebSite.cmake)
 
 # The headless runner built for Node.js, with the host's files (NODERAWFS):
 # the same scripts in the browser's engine must give the same traces and
