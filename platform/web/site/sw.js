@@ -12,9 +12,13 @@ const VERSION = '@VERSION@';
 const CACHE = 'kestravo-' + VERSION;
 const FILES = @FILES@;
 
+// The page has put what it downloaded into the cache already; the rest is
+// fetched, the page itself afresh.
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-                      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'}))))
+                      .then((cache) => Promise.all(FILES.map((file) => cache.match(file).then((kept) => {
+                        if (!kept) return cache.add(new Request(file, {cache: file === './' ? 'no-cache' : 'default'}));
+                      }))))
                       .then(() => self.skipWaiting()));
 });
 
@@ -29,7 +33,7 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.mode === 'navigate') {
-    event.respondWith(fetch(request).catch(() => caches.open(CACHE).then((cache) => cache.match('./'))
+    event.respondWith(fetch(request.url, {cache: 'no-cache', credentials: 'same-origin'}).catch(() => caches.open(CACHE).then((cache) => cache.match('./'))
                                                     .then((kept) => kept || Response.error())));
     return;
   }
