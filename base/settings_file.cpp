@@ -7,15 +7,10 @@
 
 namespace {
 constexpr int kDefaultHighScore = 100;
-}
 
-int HighScore = kDefaultHighScore;
-
-namespace {
 // The file has no directory in its name: it lives wherever the game was
 // started from, not beside the program.
 constexpr const char* kSettingsName = "Set.giw";
-
 
 // The file's bytes over `value`: a short file replaces only the low-order
 // bytes; the rest keep their value. False when it cannot be read.
@@ -33,6 +28,8 @@ bool ReadScore(int* value) {
 
 }  // namespace
 
+int HighScore = kDefaultHighScore;
+
 void LoadSettings() {
   // A save cut short by a kill leaves its temporary file; nothing else will
   // ever remove it.
@@ -46,7 +43,10 @@ void LoadSettings() {
 
 void SaveSettings() {
   // Another game in the same directory may have saved a higher score since
-  // this one started: it is kept, never lowered by this run.
+  // this one started: it is kept, never lowered by this run. Under the lock,
+  // so that two games ending at once cannot both read the old score and the
+  // later replacement drop the other's.
+  const platform::FileLock lock(kSettingsName);
   int onDisk = HighScore;
   if (ReadScore(&onDisk) && onDisk > HighScore) HighScore = onDisk;
   const unsigned value = static_cast<unsigned>(HighScore);
