@@ -473,9 +473,16 @@ async function controller(browser, server) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   await page.evaluate(() => { window.__pad.buttons[9] = {pressed: true, touched: true, value: 1}; ++window.__pad.timestamp; });
   await waitFor(page, 'the game started by the pad', running);
+  // In the game, Tab still moves the focus: the game does not take it.
+  await page.evaluate(() => {
+    window.__tab = null;
+    window.addEventListener('keydown', (e) => { if (e.code === 'Tab') window.__tab = e.defaultPrevented; });
+  });
+  await page.keyboard.press('Tab');
+  if (await page.evaluate(() => window.__tab) !== false) fail('the game took Tab from the page');
   const help = await page.$eval('#pad-help', (e) => (e.hidden ? '' : e.innerText));
   if (!/B fire/.test(help) || !/A start/.test(help)) fail(`the page shows no controller buttons: "${help}"`);
-  say(`a controller's Start began the page; the page shows "${help.trim()}"`);
+  say(`a controller's Start began the page, Tab is left to the page; the page shows "${help.trim()}"`);
   await page.close();
 }
 
