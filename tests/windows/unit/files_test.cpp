@@ -8,7 +8,7 @@
 
 #include "base/app_path.h"
 #include "platform/files.h"
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 
