@@ -103,7 +103,10 @@ const files = {
   'icon-192.png': iconPng(icon, 192),
   'icon-512.png': iconPng(icon, 512),
 };
-const page = read(path.join(pageDir, 'index.html')).toString('utf8');
+// The page as served: its lines without their indentation, and without the
+// lines that are only a script comment (the source keeps both).
+const page = read(path.join(pageDir, 'index.html')).toString('utf8').split('\n')
+                 .filter((line) => !/^\s*\/\/( |$)/.test(line)).map((line) => line.replace(/^\s+/, '')).join('\n');
 const worker = read(path.join(pageDir, 'site', 'sw.js')).toString('utf8');
 const manifest = read(path.join(pageDir, 'site', 'manifest.webmanifest')).toString('utf8');
 
