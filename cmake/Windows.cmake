@@ -67,6 +67,8 @@ target_include_directories(kestravo_platform_headless PUBLIC ${CMAKE_SOURCE_DIR}
 add_library(kestravo_png_stored OBJECT platform/headless/png/stored_writer.cpp)
 target_include_directories(kestravo_png_stored PUBLIC ${CMAKE_SOURCE_DIR})
 add_executable(kestravo-headless platform/headless/main.cpp)
+# The runner reads its UTF-16 command line (CommandLineToArgvW).
+target_link_libraries(kestravo_platform_headless PUBLIC shell32)
 target_link_libraries(kestravo-headless PRIVATE
   kestravo_game kestravo_platform_windows kestravo_platform_resource_table kestravo_platform_no_gm_synth
   kestravo_platform_no_system_sequencer kestravo_platform_headless kestravo_png_stored kestravo_resources)

@@ -4,6 +4,7 @@
 #   script.wine.NAME   every scripted test, run by kestravo-headless.exe:
 #                      the same traces and frames as the Linux runner's
 #   windows.unit       the Windows pieces' own GoogleTest program
+#   windows.wide-names a script, trace and frames named in Japanese
 #   windows.play       kestravo.exe from the zip in a private X server:
 #                      screen, logo, title, Z, Escape, Set.giw
 #   windows.close.HOW  closed from outside, it saves too
@@ -36,8 +37,12 @@ if(EXISTS ${KESTRAVO_WINDOWS_BUILD}/kestravo-win32-tests.exe)
   add_test(NAME windows.unit COMMAND ${wine_run} ${wine_prefixes}/scripts
            ${KESTRAVO_WINDOWS_BUILD}/kestravo-win32-tests.exe --gtest_brief=1)
 endif()
+add_test(NAME windows.wide-names
+  COMMAND ${windows_dir}/wide_names_test.sh ${wine_run} ${wine_prefixes}/scripts
+          ${KESTRAVO_WINDOWS_BUILD}/kestravo-headless.exe ${CMAKE_CURRENT_SOURCE_DIR}/scripts/logo_undisturbed.script
+          ${windows_runs}/wide-names $<TARGET_FILE:kestravo-frame-compare>)
 get_property(wine_scripts DIRECTORY PROPERTY TESTS)
-list(FILTER wine_scripts INCLUDE REGEX "^(script\\.wine\\.|windows\\.unit$)")
+list(FILTER wine_scripts INCLUDE REGEX "^(script\\.wine\\.|windows\\.(unit|wide-names)$)")
 set_tests_properties(${wine_scripts} PROPERTIES FIXTURES_REQUIRED wine_scripts)
 
 if(TARGET kestravo-e2e-check)
