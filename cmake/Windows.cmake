@@ -51,11 +51,14 @@ kestravo_glob(WIN32_SOURCES platform/win32)
 list(FILTER WIN32_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(kestravo_platform_win32 OBJECT ${WIN32_SOURCES})
 target_include_directories(kestravo_platform_win32 PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(kestravo_platform_win32 PUBLIC winmm dwmapi gdi32 user32 imm32)
+target_link_libraries(kestravo_platform_win32 PUBLIC winmm dwmapi gdi32 user32 imm32 shell32 ole32 advapi32)
+# The desktop game's command line, the same as on Linux.
+kestravo_platform_piece(kestravo_platform_launch_options platform/launch_options)
+target_compile_definitions(kestravo_platform_launch_options PRIVATE KESTRAVO_VERSION="${PROJECT_VERSION}")
 set_source_files_properties(${KESTRAVO_RESOURCE_SCRIPT} PROPERTIES GENERATED TRUE)
 add_executable(kestravo WIN32 platform/win32/main.cpp platform/win32/kestravo.rc ${KESTRAVO_RESOURCE_SCRIPT})
 target_link_libraries(kestravo PRIVATE kestravo_game kestravo_platform_win32 kestravo_platform_windows
-  kestravo_platform_no_gm_synth)
+  kestravo_platform_launch_options kestravo_platform_no_gm_synth)
 add_dependencies(kestravo kestravo_assets)
 
 # The headless runner: the same pieces as on Linux but the files, and the
@@ -84,7 +87,7 @@ if(KESTRAVO_TESTS AND EXISTS ${gtest_sources}/CMakeLists.txt)
   file(GLOB win32_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/windows/unit/*.cpp)
   add_executable(kestravo-win32-tests ${win32_test_sources} ${KESTRAVO_RESOURCE_SCRIPT})
   target_link_libraries(kestravo-win32-tests PRIVATE kestravo_game kestravo_platform_win32
-    kestravo_platform_windows kestravo_platform_no_gm_synth gtest gtest_main)
+    kestravo_platform_windows kestravo_platform_launch_options kestravo_platform_no_gm_synth gtest gtest_main)
   add_dependencies(kestravo-win32-tests kestravo_assets)
 endif()
 

@@ -8,6 +8,7 @@
 #   windows.play       kestravo.exe from the zip in a private X server:
 #                      screen, logo, title, Z, Escape, Set.giw
 #   windows.close.HOW  closed from outside, it saves too
+#   windows.window     the options, a window, Alt+Enter, the choice kept
 #   windows.install    the installer, silent; the installed game; the uninstaller
 # Each test of the real game has a Wine prefix of its own (made on first use,
 # about 15 s); the scripted tests share one.
@@ -59,11 +60,13 @@ if(TARGET kestravo-e2e-check)
               ${windows_runs}/close-${how} ${how}
               $<$<STREQUAL:${how},wm-delete>:$<TARGET_FILE:kestravo-e2e-wm-delete>>)
   endforeach()
+  add_test(NAME windows.window
+    COMMAND ${windows_dir}/window_test.sh ${game} ${wine_run} ${wine_prefixes}/window ${tools} ${windows_runs}/window)
   add_test(NAME windows.install
     COMMAND ${windows_dir}/install_test.sh ${KESTRAVO_WINDOWS_BUILD} ${wine_run} ${wine_prefixes}/install ${tools}
             ${windows_runs}/install)
   get_property(windows_tests DIRECTORY PROPERTY TESTS)
-  list(FILTER windows_tests INCLUDE REGEX "^windows\\.(play|close|install)")
+  list(FILTER windows_tests INCLUDE REGEX "^windows\\.(play|close|install|window)")
   set_tests_properties(${windows_tests} PROPERTIES TIMEOUT 900 LABELS "e2e;windows")
 endif()
 
