@@ -54,11 +54,17 @@ target_include_directories(kestravo_platform_win32 PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(kestravo_platform_win32 PUBLIC winmm dwmapi gdi32 user32 imm32 shell32 ole32 advapi32)
 # The desktop game's command line, the same as on Linux.
 kestravo_platform_piece(kestravo_platform_launch_options platform/launch_options)
-target_compile_definitions(kestravo_platform_launch_options PRIVATE KESTRAVO_VERSION="${PROJECT_VERSION}")
+target_link_libraries(kestravo_platform_launch_options PUBLIC kestravo_version)
 set_source_files_properties(${KESTRAVO_RESOURCE_SCRIPT} PROPERTIES GENERATED TRUE)
 add_executable(kestravo WIN32 platform/win32/main.cpp platform/win32/kestravo.rc ${KESTRAVO_RESOURCE_SCRIPT})
 target_link_libraries(kestravo PRIVATE kestravo_game kestravo_platform_win32 kestravo_platform_windows
   kestravo_platform_launch_options kestravo_platform_no_gm_synth)
+# The manifest carries the version too; windres finds it among the include
+# directories, beside kestravo_version.h.
+configure_file(platform/win32/kestravo.manifest.in ${CMAKE_BINARY_DIR}/generated/kestravo.manifest @ONLY)
+set_source_files_properties(platform/win32/kestravo.rc PROPERTIES
+  OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/kestravo.manifest;${CMAKE_BINARY_DIR}/generated/kestravo_version.h")
+target_link_libraries(kestravo PRIVATE kestravo_version)
 add_dependencies(kestravo kestravo_assets)
 
 # The headless runner: the same pieces as on Linux but the files, and the

@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-#ifndef KESTRAVO_VERSION
-#define KESTRAVO_VERSION "unknown"
-#endif
+#include "kestravo_version.h"
 
 namespace platform {
 namespace {
@@ -68,11 +66,15 @@ int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& he
       if (hasValue) return value.c_str();
       return i + 1 < args.size() ? args[++i].c_str() : nullptr;
     };
+    if (hasValue && arg != "--display" && arg != "--scale") {
+      *text = BadUsage(help, "'" + args[i] + "' takes no value");
+      return 2;
+    }
     if (arg == "--help" || arg == "-h") {
       *text = Usage(help) + kHelp + help.places;
       return 0;
     } else if (arg == "--version") {
-      *text = std::string(help.program) + " " + KESTRAVO_VERSION + "\n";
+      *text = KESTRAVO_VERSION_TEXT;
       return 0;
     } else if (arg == "--window" || arg == "--windowed") {
       options->mode = ScreenMode::kWindow;
@@ -93,10 +95,6 @@ int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& he
       scaleGiven = true;
     } else {
       *text = BadUsage(help, "unknown option '" + args[i] + "'");
-      return 2;
-    }
-    if (hasValue && arg != "--display" && arg != "--scale") {
-      *text = BadUsage(help, "'" + args[i] + "' takes no value");
       return 2;
     }
   }

@@ -94,6 +94,19 @@ bool ChooseWindowPlace(std::string* error) {
     GetCursorPos(&cursor);
     Monitor = MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY);
   }
+  // A window larger than its monitor has its title bar and the score off
+  // the screen.
+  if (options.scale > 0) {
+    const RECT work = InfoOf(Monitor).rcWork;
+    const int width = work.right - work.left, height = work.bottom - work.top;
+    const int largest = std::max(1, std::min(width / kPictureWidth, height / kPictureHeight));
+    if (options.scale > largest) {
+      *error = "kestravo: --scale " + std::to_string(options.scale) + " does not fit the monitor (" +
+               std::to_string(width) + " x " + std::to_string(height) + "): at most --scale " +
+               std::to_string(largest) + "\n";
+      return false;
+    }
+  }
   return true;
 }
 
