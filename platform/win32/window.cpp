@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/windows/wide_text.h"
+#include "platform/win32/while_active.h"
 #include "platform/win32/win32_window.h"
 #include "platform/win32/window_place.h"
 
@@ -37,7 +38,10 @@ bool TakenValid = false;
 
 LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!Hwnd) Hwnd = hwnd;  // the messages of CreateWindowExW come before it returns
-  if (message == WM_ACTIVATEAPP) Active = wParam != 0;
+  if (message == WM_ACTIVATEAPP) {
+    Active = wParam != 0;
+    SetGameActive(Active);
+  }
   for (MessageWatcher watcher : Watchers) watcher(message, wParam, lParam);
   if (message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) KeepFullScreenPlace(hwnd);
   if (message == WM_MOVE) {
@@ -57,7 +61,10 @@ LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   // player): to the game the client area's origin is always (0, 0).
   if (message == WM_MOVE) lParam = 0;
   LRESULT result = GameProc ? GameProc(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) Hwnd = nullptr;
+  if (message == WM_NCDESTROY) {
+    Hwnd = nullptr;
+    SetGameActive(false);
+  }
   return result;
 }
 
