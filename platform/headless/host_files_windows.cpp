@@ -3,7 +3,7 @@
 // command line instead, and opens files by their wide names.
 #include "platform/headless/host_files.h"
 
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 #include <shellapi.h>

@@ -1,7 +1,7 @@
 // The command line of the desktop game on Linux (launch_options/ reads it).
 #pragma once
 
-#include "platform/launch_options/launch_options.h"
+#include "platform/shared/launch_options/launch_options.h"
 
 namespace platform::sdl {
 

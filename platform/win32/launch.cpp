@@ -3,7 +3,7 @@
 #include "platform/win32/player_folder.h"
 #include "platform/win32/win32_window.h"
 #include "platform/win32/window_place.h"
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <shellapi.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/game_main.h"
-#include "platform/launch_options/launch_options.h"
+#include "platform/shared/launch_options/launch_options.h"
 #include "platform/win32/launch.h"
 
 int main() {

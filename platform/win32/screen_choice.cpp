@@ -5,7 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/win32/player_folder.h"
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 
 namespace platform::win32 {
 namespace {

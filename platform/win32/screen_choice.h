@@ -3,7 +3,7 @@
 // Linux. The game's own settings file is not touched.
 #pragma once
 
-#include "platform/launch_options/launch_options.h"
+#include "platform/shared/launch_options/launch_options.h"
 
 namespace platform::win32 {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 #include "platform/win32/while_active.h"
 #include "platform/win32/win32_window.h"
 #include "platform/win32/window_place.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/launch_options/launch_options.h"
+#include "platform/shared/launch_options/launch_options.h"
 #include "platform/win32/screen_choice.h"
 
 namespace platform::win32 {

@@ -24,7 +24,7 @@ endif()
 
 set(windows_dir ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 set(wine_run ${windows_dir}/wine_run.sh)
-set(wine_prefixes ${CMAKE_BINARY_DIR}/wine)
+set(wine_prefixes ${PROJECT_BINARY_DIR}/wine)
 set(windows_runs ${CMAKE_CURRENT_BINARY_DIR}/windows-runs)
 
 add_test(NAME windows.prefix COMMAND ${wine_run} ${wine_prefixes}/scripts cmd /c exit 0)

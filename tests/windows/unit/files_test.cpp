@@ -8,8 +8,8 @@
 
 #include "base/app_path.h"
 #include "platform/files.h"
-#include "platform/windows/held_file_retry.h"
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/held_file_retry.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "platform/launch_options/launch_options.h"
+#include "platform/shared/launch_options/launch_options.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "platform/windows/held_file_retry.h"
+#include "platform/shared/windows/held_file_retry.h"
 
 #include <windows.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/held_file_retry.h"
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/held_file_retry.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 
