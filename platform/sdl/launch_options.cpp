@@ -31,8 +31,10 @@ constexpr const char* kHelp =
     "starts and moves faster, Escape saves the high score and quits, Alt+Enter\n"
     "switches between full screen and a window (remembered for the next start).\n"
     "\n"
-    "The high score is kept in Set.giw in the directory the game starts in; the\n"
-    "choice of window or full screen in ${XDG_CONFIG_HOME:-~/.config}/kestravo/.\n";
+    "The high score is kept in Set.giw: by the installed game in\n"
+    "${XDG_DATA_HOME:-~/.local/share}/kestravo/, by the program in its build\n"
+    "folder in the directory it starts in; the choice of window or full screen\n"
+    "in ${XDG_CONFIG_HOME:-~/.config}/kestravo/.\n";
 
 int BadUsage(const char* format, const char* what) {
   std::fprintf(stderr, "kestravo: ");
