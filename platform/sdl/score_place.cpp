@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/posix/program_file.h"
+#include "platform/shared/posix/program_file.h"
 
 namespace platform::sdl {
 namespace {
