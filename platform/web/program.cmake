@@ -31,8 +31,7 @@ target_link_options(kestravo PRIVATE ${web_link_options})
 set_target_properties(kestravo PROPERTIES SUFFIX ".js")
 kestravo_with_assets(kestravo)
 
-# The page itself.
-add_custom_command(TARGET kestravo POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_dir}/index.html ${PROJECT_BINARY_DIR}/index.html
-  VERBATIM)
+# The page itself, which shows the version, and the licence beside it.
+configure_file(${web_dir}/index.html ${PROJECT_BINARY_DIR}/index.html @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt COPYONLY)
 set_property(TARGET kestravo APPEND PROPERTY LINK_DEPENDS ${web_dir}/index.html ${web_dir}/instance.js)
