@@ -33,7 +33,7 @@ entry="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/KESTRAVO/KESTR
 say "installing $(basename "$installer") /S"
 "$WINE_RUN" "$WINE_PREFIX" "$installer" /S >"$E2E_WORK/install.log" 2>&1 ||
   fail "the installer failed (see $E2E_WORK/install.log)"
-for file in kestravo.exe kestravo-launcher.exe Uninstall.exe Bmp/Logo.bmp Wav/Shot.wav Midi/001.mid; do
+for file in kestravo.exe kestravo-launcher.exe Uninstall.exe LICENSE.txt Bmp/Logo.bmp Wav/Shot.wav Midi/001.mid; do
   [ -f "$program/$file" ] || fail "the installer put no $file in Program Files\\KESTRAVO"
 done
 [ -f "$entry" ] || fail "no Start menu entry ($entry)"
