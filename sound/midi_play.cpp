@@ -1,4 +1,5 @@
 // Playing, stopping and looping the piece on either path.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ void PlayMidi(const char* name, int loop) {
     const std::string open = "open \"" + full + "\" type sequencer alias midi";
     const char* command = open.c_str();
     if (MusicPlaying) StopMidi();
-    // Results unchecked: a piece that cannot play leaves the music silent.
+    // Results unchecked: where the machine's sequencer cannot open or play
+    // the piece, MciSendString hands it to the built-in one.
     sound::MciSendString(command, nullptr, 0, false);
     sound::MciSendString("seek midi to start", nullptr, 0, false);
     sound::MciSendString("play midi notify", nullptr, 0, true);
@@ -79,7 +81,9 @@ void ReplayMidi() {
 
 void CheckMusicEnd() {
   if (!UseDirectMusic || MusicPlaying != 1 || MusicLoop != 0) return;
-  if (platform::TimerMs() < MusicCheckTime) return;
+  // The time still to wait, taken modulo 2^32, so that a check due past the
+  // timer's wrap comes when it is due and not at once.
+  if (static_cast<std::int32_t>(platform::TimerMs() - MusicCheckTime) < 0) return;
   if (!platform::MidiFilePlaying()) StopMidi();
   MusicCheckTime = platform::TimerMs() + 1000;
 }

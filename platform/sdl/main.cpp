@@ -4,6 +4,7 @@
 #include "platform/gm_synth.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/message_box_process.h"
+#include "platform/sdl/score_place.h"
 #include "platform/sdl/sdl_window.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   const int status = platform::sdl::ParseLaunchOptions(argc, argv, &options);
   if (status >= 0) return status;
   platform::sdl::SetLaunchOptions(options);
+  platform::sdl::EnterScoreDirectory();
   // The soundfont loads while the window and the display come up.
   platform::LoadMidiSynthAhead();
   const int code = WinMain();

@@ -18,8 +18,9 @@
 //            gone, and a reload plays from the service worker.
 //   pages    the file:// page, no WebAssembly, a missing module, stray and
 //            throwing storage, two tabs sharing the record, a controller
-//            starting the page, Tab as the first key, a 640 x 480 iframe,
-//            the fill-the-window option.
+//            starting the page, Tab as the first key, the sound without an
+//            AudioWorklet, a 640 x 480 iframe, the fill-the-window option, a
+//            window smaller than the picture.
 'use strict';
 
 const fs = require('fs');
@@ -486,6 +487,18 @@ async function controller(browser, server) {
   await page.close();
 }
 
+// Where no AudioWorklet can run, the script processor plays the mix.
+async function olderSound(browser, server) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => { delete window.AudioWorkletNode; });
+  await page.goto(server.url, {waitUntil: 'load'});
+  await clickToStart(page);
+  await waitFor(page, 'sound mixed by the script processor', () => window.kestravoTest.audioPath() === 'script processor' &&
+                window.kestravoTest.audioState() === 'running' && window.kestravoTest.state().audioFrames > 44100);
+  say('without AudioWorklet the sound runs through the script processor');
+  await page.close();
+}
+
 async function embedding(browser, server) {
   const frame = await serve({pages: {'/portal.html': '<!doctype html><body style="margin:0">' +
       `<iframe id="game" src="${server.url}" width="640" height="480" style="border:0"></iframe></body>`}});
@@ -524,6 +537,12 @@ async function embedding(browser, server) {
     fail(`fill the window: ${whole} high at whole factors, ${filled} filled, ${kept} after a reload (${checked})`);
   }
   say(`fill the window: ${whole} pixels high at whole factors, ${filled} filled, remembered after a reload`);
+  await wide.click('#fill');
+  // A window smaller than 320 x 240 shows the whole picture, scaled down.
+  await wide.setViewport({width: 300, height: 200});
+  const small = await wide.$eval('#game', (e) => { const r = e.getBoundingClientRect(); return [r.width, r.height]; });
+  if (small[0] > 300 || small[1] > 200 || small[0] < 260) fail(`in 300 x 200 the picture is ${small[0]} x ${small[1]}`);
+  say(`in a window of 300 x 200 the picture is scaled down to ${small[0]} x ${small[1]}`);
   await wide.close();
 }
 
@@ -532,7 +551,7 @@ async function pages() {
   try {
     // One part or a few may be named after the group, to run them alone.
     // Each has a browser of its own.
-    const parts = {failures, storage, twoTabs, controller, embedding};
+    const parts = {failures, storage, twoTabs, controller, olderSound, embedding};
     const chosen = process.argv.length > 5 ? process.argv.slice(5) : Object.keys(parts);
     for (const name of chosen) {
       const browser = await launch();

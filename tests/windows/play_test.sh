@@ -28,6 +28,13 @@ GAME=$(ls "$E2E_WORK"/unpacked/*/kestravo.exe 2>/dev/null | head -n 1 || true)
 cmp -s "$(dirname "$GAME")/LICENSE.txt" "$(cd "$(dirname "$0")/../.." && pwd)/LICENSE" ||
   fail "the zip holds no LICENSE.txt with the project's licence"
 need_assets "$GAME"
+# One program, and a README for Windows players in Windows line ends.
+programs=$(cd "$(dirname "$GAME")" && ls -- *.exe)
+[ "$programs" = kestravo.exe ] || fail "the zip holds the programs: $(echo $programs)"
+readme=$(dirname "$GAME")/README.txt
+[ -f "$readme" ] && [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] && grep -q '%LOCALAPPDATA%' "$readme" ||
+  fail "the zip has no README.txt for Windows (CRLF, where the score lives)"
+say "the zip: kestravo.exe, README.txt with Windows line ends"
 REFS="$E2E_WORK/refs"
 say "making the reference frames with the headless runner"
 title_references "$REFS"
