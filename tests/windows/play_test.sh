@@ -19,6 +19,8 @@ e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
 . "$(dirname "$0")/wine_game.sh"
 
 e2e_begin
+# The frames go through the Direct3D 11 swap chain; the game says so on its standard error.
+export KESTRAVO_PRESENT=flip
 trap 'status=$?; wine_cleanup; (exit $status); cleanup' EXIT
 zip=$(ls "$BUILD_WIN"/kestravo-*-win64.zip 2>/dev/null | head -n 1 || true)
 [ -n "$zip" ] || fail "no zip in $BUILD_WIN (tools/dev.sh windows makes it)"
@@ -44,6 +46,9 @@ play="$E2E_WORK/play"
 WITH_AUDIO=1 start_wine_game "$GAME" "$play"
 wait_for_window
 wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+grep -q "frames shown through a Direct3D 11 flip-model swap chain" "$GAME_LOG" ||
+  fail "the frames are not shown through the Direct3D 11 swap chain (see $GAME_LOG)"
+say "frames shown through a Direct3D 11 flip-model swap chain"
 check_window_covers_screen
 wait_for_screen "title" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
 # The logo's chime has played by now.
