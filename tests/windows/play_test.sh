@@ -27,6 +27,8 @@ zip=$(ls "$BUILD_WIN"/kestravo-*-win64.zip 2>/dev/null | head -n 1 || true)
 unzip -q "$zip" -d "$E2E_WORK/unpacked" || fail "cannot unpack $zip"
 GAME=$(ls "$E2E_WORK"/unpacked/*/kestravo.exe 2>/dev/null | head -n 1 || true)
 [ -n "$GAME" ] || fail "no kestravo.exe in $zip"
+cmp -s "$(dirname "$GAME")/LICENSE.txt" "$(cd "$(dirname "$0")/../.." && pwd)/LICENSE" ||
+  fail "the zip holds no LICENSE.txt with the project's licence"
 need_assets "$GAME"
 # One program, and a README for Windows players in Windows line ends.
 programs=$(cd "$(dirname "$GAME")" && ls -- *.exe)
