@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/devices.h"
 #include "base/utf8_cut.h"
 #include "platform/window.h"
 
@@ -46,7 +47,7 @@ void MessageOut(const char* format, ...) {
   // While a notice is up the cursor shows over the window, so the box can be
   // answered with the mouse.
   MessageBoxOpen = 1;
-  platform::ShowMessageBox("メッセージ", text);
+  devices::ShowMessageBox("メッセージ", text);
   MessageBoxOpen = 0;
 }
 
@@ -54,6 +55,6 @@ int ErrorOut(const char* name, const char* message) {
   char text[256];
   ComposeErrorText(text, name, message);
   platform::Beep();
-  platform::ShowMessageBox("エラー発生", text);
+  devices::ShowMessageBox("エラー発生", text);
   return 0;
 }

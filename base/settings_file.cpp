@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/devices.h"
 #include "platform/event_log.h"
 #include "platform/files.h"
 
@@ -17,7 +18,7 @@ constexpr const char* kSettingsName = "Set.giw";
 // bytes; the rest keep their value. False when it cannot be read.
 bool ReadScore(int* value) {
   unsigned char bytes[4];
-  const long count = platform::ReadSmallFile(kSettingsName, bytes, sizeof bytes);
+  const long count = devices::ReadSmallFile(kSettingsName, bytes, sizeof bytes);
   if (count < 0) return false;
   unsigned v = static_cast<unsigned>(*value);
   for (long i = 0; i < count; ++i) {
@@ -32,11 +33,11 @@ bool ReadScore(int* value) {
 void LoadSettings() {
   // A save cut short by a kill leaves its temporary file; nothing else will
   // ever remove it.
-  platform::RemoveStaleReplacements(kSettingsName);
+  devices::RemoveStaleReplacements(kSettingsName);
   if (!ReadScore(&HighScore)) {
     // First start here: leave an empty settings file behind, as the game
     // always has.
-    platform::CreateEmptyFile(kSettingsName);
+    devices::CreateEmptyFile(kSettingsName);
   }
 }
 
@@ -49,7 +50,7 @@ void SaveSettings() {
   const unsigned char bytes[4] = {
       static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
       static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-  if (platform::ReplaceFileAtomically(kSettingsName, bytes, sizeof bytes)) {
+  if (devices::ReplaceFileAtomically(kSettingsName, bytes, sizeof bytes)) {
     platform::LogSettingsSaved(bytes, sizeof bytes);
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/app_path.h"
+#include "base/devices.h"
 #include "platform/event_log.h"
 #include "platform/gm_synth.h"
 #include "platform/timer.h"
@@ -27,7 +28,7 @@ bool PlayOnSynth(const char* path, int repeats) {
   sound::SmfSong song;
   if (!sound::ReadSmfFile(path, &bytes) || !sound::ParseSmf(bytes.data(), bytes.size(), sound::kMixerRate, &song))
     return false;
-  return platform::PlayMidiFile(bytes.data(), bytes.size(), repeats, song.endSample);
+  return devices::PlayMidiFile(bytes.data(), bytes.size(), repeats, song.endSample);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void PlayMidi(const char* name, int loop) {
   } else {
     platform::StopMidiFile();
     MusicSegment = PlayOnSynth(path, loop ? kLoopRepeats : 0);
-    if (MusicSegment) MusicCheckTime = platform::TimerMs() + 3000;
+    if (MusicSegment) MusicCheckTime = devices::TimerMs() + 3000;
   }
   MusicLoop = loop;
   MusicPlaying = 1;
@@ -79,7 +80,7 @@ void ReplayMidi() {
 
 void CheckMusicEnd() {
   if (!UseDirectMusic || MusicPlaying != 1 || MusicLoop != 0) return;
-  if (platform::TimerMs() < MusicCheckTime) return;
-  if (!platform::MidiFilePlaying()) StopMidi();
-  MusicCheckTime = platform::TimerMs() + 1000;
+  if (devices::TimerMs() < MusicCheckTime) return;
+  if (!devices::MidiFilePlaying()) StopMidi();
+  MusicCheckTime = devices::TimerMs() + 1000;
 }

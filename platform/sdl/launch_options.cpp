@@ -15,7 +15,8 @@ namespace {
 LaunchOptions Current;
 
 constexpr const char* kUsage =
-    "Usage: kestravo [--window | --fullscreen] [--display N] [--scale N]\n";
+    "Usage: kestravo [--window | --fullscreen] [--display N] [--scale N]\n"
+    "                [--record FILE [--trace FILE] | --play FILE]\n";
 
 constexpr const char* kHelp =
     "A fairground shooting gallery: five rounds, six shots a round, one high score.\n"
@@ -26,6 +27,10 @@ constexpr const char* kHelp =
     "                 that holds the mouse)\n"
     "  --scale N      the window's size, N times 320 x 240 (implies --window;\n"
     "                 default: the largest that fits 80 % of the monitor)\n"
+    "  --record FILE  record the game into the replay file FILE, to watch or share\n"
+    "  --trace FILE   with --record: also write what each pass did, as JSON lines\n"
+    "  --play FILE    watch the game recorded in FILE (Escape ends it; the high\n"
+    "                 score is left as it is)\n"
     "  --help         show this help and quit\n"
     "  --version      show the version and quit\n"
     "\n"
@@ -92,11 +97,18 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
       if (!ReadCount(text, 64, &options->scale))
         return BadUsage("--scale wants a whole factor from 1 on, not '%s'", text ? text : "");
       scaleGiven = true;
+    } else if (arg == "--record" || arg == "--play" || arg == "--trace") {
+      const char* text = next();
+      if (!text || !*text) return BadUsage("%s wants a file name", arg.c_str());
+      (arg == "--record" ? options->record : arg == "--play" ? options->play : options->trace) = text;
     } else {
       return BadUsage("unknown option '%s'", argv[i]);
     }
-    if (hasValue && arg != "--display" && arg != "--scale") return BadUsage("'%s' takes no value", argv[i]);
+    if (hasValue && arg != "--display" && arg != "--scale" && arg != "--record" && arg != "--play" && arg != "--trace")
+      return BadUsage("'%s' takes no value", argv[i]);
   }
+  if (!options->record.empty() && !options->play.empty()) return BadUsage("%s", "--record and --play exclude each other");
+  if (!options->trace.empty() && options->record.empty()) return BadUsage("%s", "--trace goes with --record");
   // A window size asks for a window, unless full screen is asked for too.
   if (scaleGiven && options->mode == ScreenMode::kUnset) options->mode = ScreenMode::kWindow;
   return -1;

@@ -1,6 +1,9 @@
-// The command line of the desktop game: how the picture is shown. None of it
-// reaches the game itself, which always sees one 320 x 240 screen.
+// The command line of the desktop game: how the picture is shown, and
+// whether the run is recorded or a recording is watched. None of it reaches
+// the game itself, which always sees one 320 x 240 screen.
 #pragma once
+
+#include <string>
 
 namespace platform::sdl {
 
@@ -10,11 +13,15 @@ struct LaunchOptions {
   ScreenMode mode = ScreenMode::kUnset;  // unset: the remembered choice, else full screen
   int display = 0;                       // 1-based; 0: the monitor that holds the mouse
   int scale = 0;                         // the window's whole factor; 0: the largest that fits
+  std::string record;                    // --record FILE: the replay file the game is recorded into
+  std::string play;                      // --play FILE: the replay file watched instead of playing
+  std::string trace;                     // --trace FILE (with --record): the trace of the passes
 };
 
 // Reads argv. Returns -1 when the game is to start, otherwise the exit status
 // to end with at once: 0 after --help or --version (printed to standard
-// output), 2 for an option it does not know (with the usage on standard error).
+// output), 2 for an option it does not know or a combination that makes no
+// sense (with the usage on standard error).
 int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options);
 
 // The options the game was started with (what ParseLaunchOptions read).

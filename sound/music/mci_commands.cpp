@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/devices.h"
 #include "sound/music/mci_device.h"
 #include "platform/messages.h"
 #include "platform/system_sequencer.h"
@@ -133,15 +134,19 @@ int BuiltinSequencerCommand(const char* command, char* reply, unsigned replySize
   // Every command but play is done when it returns; a notification asked
   // for goes out at once. Play reports at the end of the piece.
   if (result == MciResult::Ok && parsed.notify && notify && !Is(parsed.words[0], "play"))
-    platform::PostWindowMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
+    devices::PostWindowMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
   return static_cast<int>(result);
 }
 
 }  // namespace
 
 int MciSendString(const char* command, char* reply, unsigned replySize, bool notify) {
-  if (platform::HasSystemSequencer()) return platform::SystemSequencerCommand(command, reply, replySize, notify);
-  return BuiltinSequencerCommand(command, reply, replySize, notify);
+  int result = platform::HasSystemSequencer() ? platform::SystemSequencerCommand(command, reply, replySize, notify)
+                                              : BuiltinSequencerCommand(command, reply, replySize, notify);
+  // The sequencer's state follows the sound device's clock: a recording
+  // keeps its answers, a replay gives them back.
+  devices::SequencerAnswered(&result, reply, replySize);
+  return result;
 }
 
 }  // namespace sound

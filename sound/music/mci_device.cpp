@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/devices.h"
 #include "sound/mixer.h"
 #include "sound/music/fallback_synth.h"
 #include "sound/music/smf_file.h"
@@ -95,7 +96,7 @@ class Sequencer final : public AudioStream {
   void Notify(WPARAM how) {
     if (!notifyPending) return;
     notifyPending = false;
-    platform::PostWindowMessage(MM_MCINOTIFY, how, kDeviceId);
+    devices::PostWindowMessage(MM_MCINOTIFY, how, kDeviceId);
   }
 
   void Stop() {
