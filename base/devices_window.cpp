@@ -8,6 +8,7 @@
 // run keep the window alive and never reach the game.
 #include "base/devices.h"
 #include "base/run_tape.h"
+#include "platform/event_log.h"
 
 namespace devices {
 
@@ -65,6 +66,11 @@ bool CreateGameWindow(const char* title, platform::WindowProc proc) {
 }
 
 bool PeekWindowMessage(platform::Message* msg) {
+  static bool started = false;
+  if (!started) {
+    started = true;
+    platform::LogMainLoopStarted();
+  }
   switch (tape::CurrentMode()) {
     case Mode::Recording: {
       const bool got = platform::PeekWindowMessage(msg);
@@ -138,6 +144,7 @@ LRESULT DefaultWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ShowMessageBox(const char* title, const char* text) {
+  platform::LogMessageBox(title, text);
   platform::ShowMessageBox(title, text);
   Done(Call::MessageBox);
 }

@@ -90,6 +90,11 @@ void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
   headless::WriteTrace(line);
 }
 
+// The runner's message box reports itself (window.cpp); its loop start is
+// marked by its own message queue.
+void LogMessageBox(const char*, const char*) {}
+void LogMainLoopStarted() {}
+
 void IdlePassDone(const PassReport& report) {
   headless::CountPass();
   const std::uint64_t pass = headless::PassesDone();

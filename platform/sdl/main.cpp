@@ -1,6 +1,11 @@
 // kestravo: the game in a real window. The command line chooses how the
 // picture is shown (launch_options.h); the game itself takes no arguments.
+#include <cstdio>
+#include <cstring>
+#include <cerrno>
+
 #include "platform/game_main.h"
+#include "platform/game_trace/game_trace.h"
 #include "platform/gm_synth.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/message_box_process.h"
@@ -13,9 +18,14 @@ int main(int argc, char** argv) {
   const int status = platform::sdl::ParseLaunchOptions(argc, argv, &options);
   if (status >= 0) return status;
   platform::sdl::SetLaunchOptions(options);
+  if (!options.trace.empty() && !platform::game_trace::Open(options.trace.c_str())) {
+    std::fprintf(stderr, "kestravo: cannot write the trace %s: %s\n", options.trace.c_str(), std::strerror(errno));
+    return 2;
+  }
   // The soundfont loads while the window and the display come up.
   platform::LoadMidiSynthAhead();
   const int code = WinMain();
+  platform::game_trace::Close(code);
   // No display, or no window on it: the game never ran.
   return platform::sdl::GameWindowFailed() ? 1 : code;
 }
