@@ -16,7 +16,8 @@ target_include_directories(kestravo-with-row-level PRIVATE ${CMAKE_SOURCE_DIR})
 
 # kestravo_script_tests(PREFIX NAME RUNNER COMMAND... [FRAMES_ONLY] [ROW_LEVEL LEVEL])
 #
-# Registers every script as the test NAME.SCRIPT, run by COMMAND: the path of a
+# Registers every script as the test NAME.SCRIPT, and every recorded game of
+# tests/replays as NAME.replay.GAME (not with FRAMES_ONLY), run by COMMAND: the path of a
 # kestravo-headless build, after the emulator or loader it needs, e.g.
 #   kestravo_script_tests(PREFIX script.aarch64
 #                         RUNNER qemu-aarch64 -L /usr/aarch64-linux-gnu ${path})
@@ -52,6 +53,19 @@ function(kestravo_script_tests)
               $<TARGET_FILE:kestravo-frame-compare> -- ${arg_RUNNER})
     set_tests_properties(${arg_PREFIX}.${name} PROPERTIES LABELS script SKIP_RETURN_CODE 77)
   endforeach()
+  # The recorded games of tests/replays, each with the trace the real game
+  # wrote of itself: the same on every runner.
+  if(arg_FRAMES_ONLY)
+    return()
+  endif()
+  file(GLOB replay_files CONFIGURE_DEPENDS ${tests_dir}/replays/*.kreplay)
+  foreach(replay IN LISTS replay_files)
+    get_filename_component(name ${replay} NAME_WE)
+    add_test(NAME ${arg_PREFIX}.replay.${name}
+      COMMAND ${tests_dir}/run_replay.sh ${replay} ${CMAKE_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/replay-${name}
+              -- ${arg_RUNNER})
+    set_tests_properties(${arg_PREFIX}.replay.${name} PROPERTIES LABELS script)
+  endforeach()
 endfunction()
 
 kestravo_script_tests(PREFIX script RUNNER $<TARGET_FILE:kestravo-headless>)
@@ -80,3 +94,8 @@ endif()
 add_test(NAME script.outputs
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/headless/outputs_test.sh $<TARGET_FILE:kestravo-headless>
           ${CMAKE_CURRENT_BINARY_DIR}/script-runs/outputs)
+
+# Replay files that are foreign, damaged, of a later format or cut short.
+add_test(NAME script.replay-errors
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/headless/replay_errors_test.sh $<TARGET_FILE:kestravo-headless>
+          ${CMAKE_CURRENT_BINARY_DIR}/script-runs/replay-errors ${CMAKE_CURRENT_SOURCE_DIR}/replays/linux_game.kreplay)

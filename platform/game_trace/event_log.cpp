@@ -158,6 +158,8 @@ void IdlePassDone(const PassReport& report) {
     }
   }
   line.Write();
+  // Out at every pass, so that whoever watches the trace sees the game as it goes.
+  if (TraceFile) std::fflush(TraceFile);
 }
 
 }  // namespace platform
