@@ -1,6 +1,6 @@
 // What the game reports about itself to a recording run: the scripted runner
 // writes these into its trace, and so does the real game when it is asked
-// for a trace (platform/game_trace/).
+// for a trace (platform/shared/game_trace/).
 #pragma once
 
 #include <cstddef>

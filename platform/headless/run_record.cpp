@@ -5,11 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kestravo_version.h"
 #include "platform/headless/run_state.h"
-
-#ifndef KESTRAVO_VERSION
-#define KESTRAVO_VERSION "unknown"
-#endif
 
 namespace platform {
 

@@ -5,9 +5,7 @@
 #include <cstring>
 #include <string>
 
-#ifndef KESTRAVO_VERSION
-#define KESTRAVO_VERSION "unknown"
-#endif
+#include "kestravo_version.h"
 
 namespace platform::sdl {
 namespace {
@@ -77,12 +75,14 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
       if (hasValue) return value.c_str();
       return i + 1 < argc ? argv[++i] : nullptr;
     };
+    if (hasValue && arg != "--display" && arg != "--scale" && arg != "--record" && arg != "--play" && arg != "--trace")
+      return BadUsage("'%s' takes no value", argv[i]);
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       std::fputs(kHelp, stdout);
       return 0;
     } else if (arg == "--version") {
-      std::printf("kestravo %s\n", KESTRAVO_VERSION);
+      std::fputs(KESTRAVO_VERSION_TEXT, stdout);
       return 0;
     } else if (arg == "--window" || arg == "--windowed") {
       options->mode = ScreenMode::kWindow;
@@ -104,8 +104,6 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
     } else {
       return BadUsage("unknown option '%s'", argv[i]);
     }
-    if (hasValue && arg != "--display" && arg != "--scale" && arg != "--record" && arg != "--play" && arg != "--trace")
-      return BadUsage("'%s' takes no value", argv[i]);
   }
   if (!options->record.empty() && !options->play.empty()) return BadUsage("%s", "--record and --play exclude each other");
   if (!options->trace.empty() && options->record.empty()) return BadUsage("%s", "--trace goes with --record");

@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "platform/game_main.h"
-#include "platform/game_trace/game_trace.h"
+#include "platform/shared/game_trace/game_trace.h"
 #include "platform/gm_synth.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/message_box_process.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 #include "platform/win32/win32_window.h"
 
 #include <imm.h>

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/game_trace/game_trace.h"
+#include "platform/shared/game_trace/game_trace.h"
 
 namespace platform {
 namespace {
