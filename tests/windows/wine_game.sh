@@ -9,12 +9,14 @@ wine_cleanup() {
   WINEPREFIX=$WINE_PREFIX wineserver -k >/dev/null 2>&1 || true
 }
 
-# start_wine_game EXE DIR: the game under Wine on the test's X server, in
-# DIR (its current directory, where Set.giw lives). The machine has no sound
+# start_wine_game EXE DIR [OPTION...]: the game under Wine on the test's X
+# server, with the options given, in DIR (its current directory, where
+# Set.giw lives). The machine has no sound
 # device; with WITH_AUDIO=1 it has one for the game: ALSA's default output,
 # which Wine's sound driver uses, writes what it plays to DIR/audio.raw.
 start_wine_game() {
   local exe=$1 dir=$2 home=$HOME
+  shift 2
   mkdir -p "$dir"
   if [ "${WITH_AUDIO:-}" = 1 ]; then
     home="$dir/home"
@@ -22,7 +24,7 @@ start_wine_game() {
     printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "%s"\n  format "raw"\n}\n' \
       "$dir/audio.raw" >"$home/.asoundrc"
   fi
-  (cd "$dir" && HOME=$home exec "$WINE_RUN" "$WINE_PREFIX" "$exe" >"$dir/game.log" 2>&1) &
+  (cd "$dir" && HOME=$home exec "$WINE_RUN" "$WINE_PREFIX" "$exe" "$@" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
   GAME_LOG="$dir/game.log"
   start_watchdog "$GAME_PID" "$XVFB_PID"
