@@ -4,16 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/replay_format.h"
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+void CheckFile(const std::uint8_t* data, std::size_t size) {
   replay::ReplayFile file;
   std::string reason;
   if (!replay::ParseReplay(data, size, &file, &reason)) {
     fuzz::Check(!reason.empty(), "a refused file has no reason");
-    return 0;
+    return;
   }
   fuzz::Check(file.header.gameVersion.size() <= replay::kMaxHeaderText, "the header's version is too long");
   fuzz::Check(file.header.platform.size() <= replay::kMaxHeaderText, "the header's platform is too long");
@@ -36,5 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(last == replay::kTagPassEnd || last == replay::kTagGameEnd, "the records end inside a pass");
     fuzz::Check(file.cutShort == (last != replay::kTagGameEnd), "cut short and the game's end disagree");
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The bytes as a file, and as the records of a file whose checksums hold
+  // (which a mutated file seldom has), so the record decoder is reached too.
+  CheckFile(data, size);
+  if (size == 0 || size > replay::kMaxChunkBytes) return 0;
+  std::vector<std::uint8_t> wrapped = replay::EncodeReplayStart({"fuzz", "fuzz"});
+  replay::AppendChunk(&wrapped, data, size);
+  CheckFile(wrapped.data(), wrapped.size());
   return 0;
 }
