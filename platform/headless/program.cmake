@@ -14,6 +14,10 @@ if(EMSCRIPTEN)
   # Node's runner finds its own file through Node (there is no /proc).
   target_sources(kestravo_platform_headless PRIVATE ${CMAKE_CURRENT_LIST_DIR}/node/program_file.cpp)
 endif()
+if(WIN32)
+  # The runner reads its UTF-16 command line (CommandLineToArgvW).
+  target_link_libraries(kestravo_platform_headless PUBLIC shell32)
+endif()
 
 # The frames' PNG writer, chosen here: libpng where it is found, else the
 # built-in writer that needs no library (uncompressed image data). Both give

@@ -1,15 +1,16 @@
 // kestravo: the game in a real window. The command line chooses how the
-// picture is shown (launch_options.h); the game itself takes no arguments.
+// picture is shown and whether the game is recorded or a recording watched
+// (launch_options.h); the game itself takes no arguments.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <cerrno>
 
 #include "platform/game_main.h"
-#include "platform/shared/game_trace/game_trace.h"
 #include "platform/gm_synth.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/message_box_process.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/shared/game_trace/game_trace.h"
 
 int main(int argc, char** argv) {
   // The game starts itself again to show a message box.

@@ -6,11 +6,9 @@
 #include <cstdlib>
 
 #include "kestravo_version.h"
-#include "platform/sdl/launch_options.h"
+#include "platform/shared/launch_options/launch_options.h"
 
 namespace platform {
-
-using platform::sdl::CurrentLaunchOptions;
 
 const char* RecordPath() {
   const std::string& path = CurrentLaunchOptions().record;
