@@ -12,8 +12,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/audio_device.h"
+#include "platform/files.h"
 #include "platform/gm_synth.h"
 #include "platform/input_devices.h"
 #include "platform/window.h"
@@ -68,13 +70,26 @@ void PostQuitMessage(int exitCode);
 void DestroyGameWindow();
 void MinimiseGameWindow();
 LRESULT DefaultWindowProc(unsigned message, WPARAM wParam, LPARAM lParam);
-void ShowMessageBox(const char* title, const char* text);
+void ShowMessageBox(const platform::MessageBoxText& box);
 
 // --- files the game reads and writes (the settings file) ---
 long ReadSmallFile(const char* path, void* data, std::size_t size);
 bool CreateEmptyFile(const char* path);
 void RemoveStaleReplacements(const char* path);
 bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size);
+bool SettingsKeptLive();
+
+// platform::FileLock on the settings file, but none while replaying: a
+// replay touches no file.
+class FileLock {
+ public:
+  explicit FileLock(const char* path);
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  std::optional<platform::FileLock> lock_;
+};
 
 // --- sound ---
 bool OpenAudioDevice(platform::AudioPull pull);

@@ -50,4 +50,11 @@ bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size)
              Call::ReplaceFile, [&] { return platform::ReplaceFileAtomically(path, data, size); }, 0) != 0;
 }
 
+bool SettingsKeptLive() { return tape::Answer(Call::SettingsKeptLive, platform::SettingsKeptLive, 0) != 0; }
+
+FileLock::FileLock(const char* path) {
+  const Mode mode = tape::CurrentMode();
+  if (mode == Mode::Live || mode == Mode::Recording) lock_.emplace(path);
+}
+
 }  // namespace devices

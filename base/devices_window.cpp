@@ -143,9 +143,9 @@ LRESULT DefaultWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-void ShowMessageBox(const char* title, const char* text) {
-  platform::LogMessageBox(title, text);
-  platform::ShowMessageBox(title, text);
+void ShowMessageBox(const platform::MessageBoxText& box) {
+  platform::LogMessageBox(box.title, box.text);
+  platform::ShowMessageBox(box);
   Done(Call::MessageBox);
 }
 

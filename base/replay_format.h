@@ -72,7 +72,7 @@ enum class Call : std::uint8_t {
   MidiFilePlaying,
   CreateEmptyFile,
   ReplaceFile,
-  OpenDisplay,
+  OpenDisplay,  // not recorded: kept for its number
   CreateWindow,
   Dispatch,
   WaitMessage,
@@ -80,7 +80,8 @@ enum class Call : std::uint8_t {
   MinimiseWindow,
   DefaultProc,
   MessageBox,
-  kLast = MessageBox,
+  SettingsKeptLive,
+  kLast = SettingsKeptLive,
 };
 
 // Outcome of a device read as the file keeps it.

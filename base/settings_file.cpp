@@ -6,13 +6,12 @@
 #include "platform/event_log.h"
 #include "platform/files.h"
 
-int HighScore = 100;
-
 namespace {
+constexpr int kDefaultHighScore = 100;
+
 // The file has no directory in its name: it lives wherever the game was
 // started from, not beside the program.
 constexpr const char* kSettingsName = "Set.giw";
-
 
 // The file's bytes over `value`: a short file replaces only the low-order
 // bytes; the rest keep their value. False when it cannot be read.
@@ -30,6 +29,8 @@ bool ReadScore(int* value) {
 
 }  // namespace
 
+int HighScore = kDefaultHighScore;
+
 void LoadSettings() {
   // A save cut short by a kill leaves its temporary file; nothing else will
   // ever remove it.
@@ -46,7 +47,7 @@ void SaveSettings() {
   // this one started: it is kept, never lowered by this run. Under the lock,
   // so that two games ending at once cannot both read the old score and the
   // later replacement drop the other's.
-  const platform::FileLock lock(kSettingsName);
+  const devices::FileLock lock(kSettingsName);
   int onDisk = HighScore;
   if (ReadScore(&onDisk) && onDisk > HighScore) HighScore = onDisk;
   const unsigned value = static_cast<unsigned>(HighScore);
@@ -56,4 +57,20 @@ void SaveSettings() {
   if (devices::ReplaceFileAtomically(kSettingsName, bytes, sizeof bytes)) {
     platform::LogSettingsSaved(bytes, sizeof bytes);
   }
+}
+
+void KeepNewRecord() {
+  if (devices::SettingsKeptLive()) SaveSettings();
+}
+
+void KeepSettingsInBackground() {
+  if (devices::SettingsKeptLive()) SaveSettings();
+}
+
+void TakeRecordSavedElsewhere() {
+  if (!devices::SettingsKeptLive()) return;
+  // Read as a fresh start would read it, so that a short file means what it
+  // meant at start-up; only a higher record is taken.
+  int saved = kDefaultHighScore;
+  if (ReadScore(&saved) && saved > HighScore) HighScore = saved;
 }

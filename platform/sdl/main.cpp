@@ -9,6 +9,7 @@
 #include "platform/gm_synth.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/message_box_process.h"
+#include "platform/sdl/score_place.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/shared/game_trace/game_trace.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   const int status = platform::sdl::ParseLaunchOptions(argc, argv, &options);
   if (status >= 0) return status;
   platform::sdl::SetLaunchOptions(options);
+  platform::sdl::EnterScoreDirectory();
   if (!options.trace.empty() && !platform::game_trace::Open(options.trace.c_str())) {
     std::fprintf(stderr, "kestravo: cannot write the trace %s: %s\n", options.trace.c_str(), std::strerror(errno));
     return 2;

@@ -55,7 +55,7 @@ TEST_P(AudioDeviceLossTest, TheGamePlaysOnAndEndsNormally) {
   EXPECT_EQ(code, 0) << output << "(the run is kept in " << work << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AudioDeviceLossTest, ::testing::Values("gone", "replaced"));
+INSTANTIATE_TEST_SUITE_P(Ways, AudioDeviceLossTest, ::testing::Values("gone", "replaced", "server"));
 
 // --- A controller unplugged mid-round -----------------------------------------
 
