@@ -25,10 +25,7 @@
 namespace reliability {
 namespace {
 
-std::string SourceDir() {
-  const std::string file = __FILE__;
-  return file.substr(0, file.rfind('/'));
-}
+std::string SourceDir() { return KESTRAVO_RELIABILITY_DIR; }
 
 class AudioDeviceLossTest : public ::testing::TestWithParam<const char*> {};
 
