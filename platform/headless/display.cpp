@@ -35,10 +35,14 @@ bool WaitForVerticalBlank() {
 
 namespace {
 
-// A frame the run still asks for is to come.
+// A frame the run still asks for is to come (every pass's, for a replay
+// that writes them all).
 bool FrameToCome() {
+  const headless::Options& options = headless::CurrentOptions();
+  if (options.frameDir.empty()) return false;
+  if (options.everyFrame) return true;
   const std::vector<std::uint64_t>& frames = headless::CurrentScript().frames;
-  return !headless::CurrentOptions().frameDir.empty() && !frames.empty() && frames.back() >= headless::EventPass();
+  return !frames.empty() && frames.back() >= headless::EventPass();
 }
 
 }  // namespace

@@ -248,10 +248,13 @@ async function phone() {
       if (Math.abs(r.CursorX - 270) > 2) {
         const direction = r.CursorX > 270 ? 'ArrowLeft' : 'ArrowRight';
         await touchHold(page, `.pad[data-key="${direction}"]`);
-        await waitFor(page, 'the cross-hair on the target',
-                      (d) => { const x = window.kestravoTest.state().report.CursorX; return d === 'ArrowLeft' ? x <= 271 : x >= 269; },
-                      direction);
+        // Until it is there, or the round's time is up first.
+        await waitFor(page, 'the cross-hair on the target or the round over', (d) => {
+          const r = window.kestravoTest.state().report;
+          return r.GalleryState !== 5 || (d === 'ArrowLeft' ? r.CursorX <= 271 : r.CursorX >= 269);
+        }, direction);
         await page.touchscreen.touchEnd();
+        if ((await state(page)).report.GalleryState !== 5) continue;
       }
       await touchTap(page, '.pad[data-key="KeyZ"]');
       ++shots;
@@ -304,9 +307,11 @@ async function load() {
       };
       requestAnimationFrame(sample);
     });
+    const visitAt = Date.now();
     await page.goto(server.url, {waitUntil: 'load'});
     await startScreen(page);
     const atTitle = server.stats.sent;
+    say(`the title art after ${((Date.now() - visitAt) / 1000).toFixed(1)} s on the slow line`);
     const samples = await page.evaluate(() => window.__progress);
     const expected = await page.evaluate(() => {
       const p = document.getElementById('progress');
