@@ -50,7 +50,7 @@ start_xvfb
 play="$E2E_WORK/play"
 WITH_AUDIO=1 start_wine_game "$GAME" "$play" --record game.kreplay --trace game.trace
 wait_for_window
-wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+wait_for_logo
 grep -q "frames shown through a Direct3D 11 flip-model swap chain" "$GAME_LOG" ||
   fail "the frames are not shown through the Direct3D 11 swap chain (see $GAME_LOG)"
 say "frames shown through a Direct3D 11 flip-model swap chain"
