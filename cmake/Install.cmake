@@ -133,11 +133,14 @@ set(CPACK_STRIP_FILES TRUE)
 # MIDI soundfont (the game still plays it on its own synthesizer without).
 find_program(KESTRAVO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 set(kestravo_soundfont "fluid-soundfont-gm | sf2-soundfont-gm")
+# FluidSynth is opened at run time, so dpkg-shlibdeps cannot see it: it is
+# named here (2.2 or later for the instruments kept in memory).
+set(kestravo_fluidsynth "libfluidsynth3 (>= 2.2.0)")
 if(KESTRAVO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kestravo_soundfont}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kestravo_fluidsynth}, ${kestravo_soundfont}")
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libfluidsynth3, libpng16-16, ${kestravo_soundfont}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, ${kestravo_fluidsynth}, libpng16-16, ${kestravo_soundfont}")
 endif()
 # The error boxes are drawn by the X server with its core fonts: the game's
 # Japanese texts need a Japanese font there (an English line below each text
