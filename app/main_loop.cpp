@@ -12,6 +12,7 @@
 #include "game/scenes.h"
 #include "platform/event_log.h"
 #include "platform/timer.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 #include "sound/midi.h"
 
@@ -51,21 +52,21 @@ void IdlePass() {
 }
 
 int WinMain() {
-  if (!platform::CreateGameWindow("KESTRAVO", GameWindowProc)) return 0;
+  if (!CreateGameWindow("KESTRAVO", GameWindowProc)) return 0;
   game_random::Seed(platform::RandomSeed());
   InitApp();
   ResetFrameClock();
 
   for (;;) {
     platform::Message msg;
-    if (platform::PeekWindowMessage(&msg)) {
+    if (PeekWindowMessage(&msg)) {
       if (msg.message == WM_QUIT) return 0;
-      platform::DispatchWindowMessage(msg);
+      DispatchWindowMessage(msg);
       continue;
     }
     if (!AppActive) {
       // Inactive: no scene runs and no game time passes.
-      platform::WaitWindowMessage();
+      WaitWindowMessage();
       continue;
     }
     IdlePass();

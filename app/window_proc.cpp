@@ -9,6 +9,7 @@
 #include "base/shell_state.h"
 #include "graphics/present_rect.h"
 #include "sound/music/mci.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 #include "sound/midi.h"
 
@@ -38,7 +39,7 @@ LRESULT GameWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
       return 0;
 
     case WM_DESTROY:
-      platform::PostQuitMessage(0);
+      PostQuitMessage(0);
       return 0;
 
     case WM_SETCURSOR:

@@ -33,6 +33,7 @@ target_link_libraries(kestravo_game PUBLIC Threads::Threads)
 #   kestravo_platform_resource_table       built-in resources from the generated table
 #   kestravo_platform_no_gm_synth          no General MIDI synthesizer of ours
 #   kestravo_platform_no_system_sequencer  the headless runner's music is the game's own
+#   kestravo_platform_no_event_log         the game records nothing of itself
 # kestravo.exe has its own resources, sound, sequencer and devices in platform/win32/.
 function(kestravo_platform_piece name dir)
   kestravo_glob(sources ${dir})
@@ -43,6 +44,7 @@ kestravo_platform_piece(kestravo_platform_windows platform/windows)
 kestravo_platform_piece(kestravo_platform_resource_table platform/resource_table)
 kestravo_platform_piece(kestravo_platform_no_gm_synth platform/no_gm_synth)
 kestravo_platform_piece(kestravo_platform_no_system_sequencer platform/no_system_sequencer)
+kestravo_platform_piece(kestravo_platform_no_event_log platform/no_event_log)
 
 add_subdirectory(tools)
 
@@ -55,7 +57,7 @@ target_link_libraries(kestravo_platform_win32 PUBLIC winmm dwmapi gdi32 user32 i
 set_source_files_properties(${KESTRAVO_RESOURCE_SCRIPT} PROPERTIES GENERATED TRUE)
 add_executable(kestravo WIN32 platform/win32/main.cpp platform/win32/kestravo.rc ${KESTRAVO_RESOURCE_SCRIPT})
 target_link_libraries(kestravo PRIVATE kestravo_game kestravo_platform_win32 kestravo_platform_windows
-  kestravo_platform_no_gm_synth)
+  kestravo_platform_no_gm_synth kestravo_platform_no_event_log)
 add_dependencies(kestravo kestravo_assets)
 
 # The headless runner: the same pieces as on Linux but the files, and the
@@ -82,7 +84,7 @@ if(KESTRAVO_TESTS AND EXISTS ${gtest_sources}/CMakeLists.txt)
   file(GLOB win32_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/windows/unit/*.cpp)
   add_executable(kestravo-win32-tests ${win32_test_sources} ${KESTRAVO_RESOURCE_SCRIPT})
   target_link_libraries(kestravo-win32-tests PRIVATE kestravo_game kestravo_platform_win32
-    kestravo_platform_windows kestravo_platform_no_gm_synth gtest gtest_main)
+    kestravo_platform_windows kestravo_platform_no_gm_synth kestravo_platform_no_event_log gtest gtest_main)
   add_dependencies(kestravo-win32-tests kestravo_assets)
 endif()
 

@@ -5,13 +5,13 @@
 int JoystickCount = 0;
 bool InputSystemOpen = false;
 bool KeyboardOpen = false;
-platform::JoystickHandle JoystickDevices[kMaxJoysticks] = {};
+devices::JoystickHandle JoystickDevices[kMaxJoysticks] = {};
 
 namespace {
 
 void CloseInputSystem() {
   platform::SetJoystickArrivalHandler(nullptr);
-  platform::CloseInputSystem();
+  devices::CloseSystem();
   InputSystemOpen = false;
 }
 
@@ -20,16 +20,16 @@ void CloseInputSystem() {
 // Keeps the n-th joystick device only when the driver's joystick number n
 // answers, which passes over devices that are installed but not plugged in.
 bool EnumJoystick(int device) {
-  platform::JoystickHandle joystick = platform::OpenJoystick(device);
+  devices::JoystickHandle joystick = devices::OpenJoystick(device);
   if (joystick == 0) return true;
   if (platform::JoystickDriverSlots() == 0) {
     // Without a joystick driver no joystick is kept at all.
-    platform::CloseJoystick(joystick);
+    devices::CloseJoystick(joystick);
     return false;
   }
   if (!platform::JoystickAnswers(JoystickCount)) {
     // Not kept; the next device found is offered the same place.
-    platform::CloseJoystick(joystick);
+    devices::CloseJoystick(joystick);
     return true;
   }
   JoystickDevices[JoystickCount] = joystick;
@@ -38,48 +38,48 @@ bool EnumJoystick(int device) {
 }
 
 void Input::InitInput() {
-  if (!platform::OpenInputSystem()) {
+  if (!devices::OpenSystem()) {
     MessageOut("0");
     return;
   }
   InputSystemOpen = true;
 
-  switch (platform::OpenKeyboard()) {
-    case platform::KeyboardOpen::Ok:
+  switch (devices::OpenKeyboard()) {
+    case platform::KeyboardFault::NoFault:
       break;
-    case platform::KeyboardOpen::NoDevice:
+    case platform::KeyboardFault::NoDevice:
       CloseInputSystem();
       MessageOut("1");
       return;
-    case platform::KeyboardOpen::NoKeyState:
+    case platform::KeyboardFault::NoKeyState:
       CloseInputSystem();
       MessageOut("2");
       return;
-    case platform::KeyboardOpen::NoWindowLink:
+    case platform::KeyboardFault::NoWindowLink:
       CloseInputSystem();
       MessageOut("3");
       return;
   }
   KeyboardOpen = true;
   // May fail while the window is not yet active; the first read takes it.
-  platform::AcquireKeyboard();
+  devices::AcquireKeyboard();
 
-  for (platform::JoystickHandle& joystick : JoystickDevices) joystick = 0;
+  for (devices::JoystickHandle& joystick : JoystickDevices) joystick = 0;
   JoystickCount = 0;
   platform::ListJoysticks(EnumJoystick);
 
   for (int i = 0; i < JoystickCount; ++i) {
-    platform::JoystickHandle joystick = JoystickDevices[i];
-    if (!platform::SetUpJoystick(joystick)) {
+    devices::JoystickHandle joystick = JoystickDevices[i];
+    if (!devices::SetUpJoystick(joystick)) {
       // The joysticks before this one stay usable, this one and the ones
       // after it read as nothing down; the count stays as found.
-      platform::CloseJoystick(joystick);
+      devices::CloseJoystick(joystick);
       JoystickDevices[i] = 0;
       CloseInputSystem();
       MessageOut("12");
       return;
     }
-    platform::AcquireJoystick(joystick);
+    devices::AcquireJoystick(joystick);
   }
   platform::SetJoystickArrivalHandler(JoystickPluggedIn);
 }
@@ -90,17 +90,17 @@ void Input::InitInput() {
 void JoystickPluggedIn(int device) {
   if (!InputSystemOpen) return;
   int slot = 0;
-  while (slot < JoystickCount && platform::JoystickAttached(JoystickDevices[slot])) ++slot;
+  while (slot < JoystickCount && devices::JoystickAttached(JoystickDevices[slot])) ++slot;
   if (slot >= kMaxJoysticks) return;
 
-  platform::JoystickHandle joystick = platform::OpenJoystick(device);
+  devices::JoystickHandle joystick = devices::OpenJoystick(device);
   if (joystick == 0) return;
-  if (!platform::SetUpJoystick(joystick)) {
-    platform::CloseJoystick(joystick);
+  if (!devices::SetUpJoystick(joystick)) {
+    devices::CloseJoystick(joystick);
     return;
   }
-  platform::AcquireJoystick(joystick);
-  platform::CloseJoystick(JoystickDevices[slot]);
+  devices::AcquireJoystick(joystick);
+  devices::CloseJoystick(JoystickDevices[slot]);
   JoystickDevices[slot] = joystick;
   if (slot == JoystickCount) ++JoystickCount;
 }
@@ -108,16 +108,16 @@ void JoystickPluggedIn(int device) {
 void Input::ReleaseInput() {
   platform::SetJoystickArrivalHandler(nullptr);
   if (KeyboardOpen) {
-    platform::CloseKeyboard();
+    devices::CloseKeyboard();
     KeyboardOpen = false;
   }
   for (int i = 0; i < JoystickCount && i < kMaxJoysticks; ++i) {
     if (JoystickDevices[i] == 0) continue;
-    platform::CloseJoystick(JoystickDevices[i]);
+    devices::CloseJoystick(JoystickDevices[i]);
     JoystickDevices[i] = 0;
   }
   if (InputSystemOpen) {
-    platform::CloseInputSystem();
+    devices::CloseSystem();
     InputSystemOpen = false;
   }
 }

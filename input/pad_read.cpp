@@ -15,14 +15,14 @@ RawPad ReadKeyboardPad(const std::int32_t (&keyMap)[kKeyMapEntries]) {
   RawPad raw;
   if (!KeyboardOpen) return raw;
   std::uint8_t keys[256];
-  platform::InputRead result = platform::ReadKeyboard(keys);
-  if (result == platform::InputRead::InputLost) {
+  devices::InputRead result = devices::ReadKeyboard(keys);
+  if (result == devices::InputRead::InputLost) {
     // Focus came back since the last read: take the keyboard again and read
     // at once, so a key held through the switch is not seen as released.
-    platform::AcquireKeyboard();
-    result = platform::ReadKeyboard(keys);
+    devices::AcquireKeyboard();
+    result = devices::ReadKeyboard(keys);
   }
-  if (result != platform::InputRead::Ok) return raw;
+  if (result != devices::InputRead::Ok) return raw;
 
   bool up = KeyDown(keys, keyMap[kUp]);
   bool down = KeyDown(keys, keyMap[kDown]);
@@ -40,15 +40,15 @@ RawPad ReadKeyboardPad(const std::int32_t (&keyMap)[kKeyMapEntries]) {
 RawPad ReadJoystickPad(int slot) {
   RawPad raw;
   if (slot < 0 || slot >= kMaxJoysticks || JoystickDevices[slot] == 0) return raw;
-  platform::JoystickHandle joystick = JoystickDevices[slot];
-  platform::JoystickReading reading;
-  platform::InputRead result = platform::ReadJoystick(joystick, &reading);
-  if (result == platform::InputRead::InputLost) {
+  devices::JoystickHandle joystick = JoystickDevices[slot];
+  devices::JoystickReading reading;
+  devices::InputRead result = devices::ReadJoystick(joystick, &reading);
+  if (result == devices::InputRead::InputLost) {
     // Taken back for the next read; this one counts as nothing down.
-    platform::AcquireJoystick(joystick);
+    devices::AcquireJoystick(joystick);
     return raw;
   }
-  if (result != platform::InputRead::Ok) return raw;
+  if (result != devices::InputRead::Ok) return raw;
 
   // No dead zone: any deflection from the centre is a direction.
   raw.down[kUp] = reading.y < 0;

@@ -1,6 +1,6 @@
 // Keyboard key codes of the game's 256-byte keyboard state: the scan-code
 // numbering the key maps were written in. A key is down when bit 7 (0x80) of
-// its byte is set. Both platform layers fill the state in this numbering.
+// its byte is set. Every platform fills the state in this numbering.
 #pragma once
 
 constexpr int DIK_ESCAPE = 0x01;
@@ -75,6 +75,7 @@ constexpr int DIK_NUMPADENTER = 0x9C;
 constexpr int DIK_RCONTROL = 0x9D;
 constexpr int DIK_DIVIDE = 0xB5;
 constexpr int DIK_RMENU = 0xB8;
+constexpr int DIK_PAUSE = 0xC5;
 constexpr int DIK_HOME = 0xC7;
 constexpr int DIK_UP = 0xC8;
 constexpr int DIK_PRIOR = 0xC9;

@@ -1,7 +1,7 @@
 // Window message numbers, virtual-key codes and notification codes as the
 // game's window procedure sees them. The numbers are those of the platform the
-// game was designed on, so the message table keeps its familiar shape; both
-// platform implementations translate their own events into these.
+// game was designed on, so the message table keeps its familiar shape; every
+// platform implementation translates its own events into these.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
+constexpr unsigned WM_NULL = 0x0000;
 constexpr unsigned WM_DESTROY = 0x0002;
 constexpr unsigned WM_MOVE = 0x0003;
 constexpr unsigned WM_CLOSE = 0x0010;

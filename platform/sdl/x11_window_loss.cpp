@@ -18,6 +18,7 @@
 
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::atomic<bool> WindowLost{false};
 
 int OnXError(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow || error->error_code == BadDrawable) {
-    if (!WindowLost.exchange(true)) platform::PostWindowMessage(WM_CLOSE, 0, 0);
+    if (!WindowLost.exchange(true)) platform::sdl::PostCloseFromOutside();
     return 0;
   }
   // SDL's software renderer draws the window through a graphics context of

@@ -15,6 +15,7 @@
 #include "sound/music/mci_device.h"
 #include "platform/messages.h"
 #include "platform/system_sequencer.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 
 namespace sound {
@@ -133,7 +134,7 @@ int BuiltinSequencerCommand(const char* command, char* reply, unsigned replySize
   // Every command but play is done when it returns; a notification asked
   // for goes out at once. Play reports at the end of the piece.
   if (result == MciResult::Ok && parsed.notify && notify && !Is(parsed.words[0], "play"))
-    platform::PostWindowMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
+    PostWindowMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
   return static_cast<int>(result);
 }
 

@@ -10,6 +10,7 @@
 #include "sound/music/fallback_synth.h"
 #include "sound/music/smf_file.h"
 #include "platform/messages.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 
 namespace sound {
@@ -95,7 +96,7 @@ class Sequencer final : public AudioStream {
   void Notify(WPARAM how) {
     if (!notifyPending) return;
     notifyPending = false;
-    platform::PostWindowMessage(MM_MCINOTIFY, how, kDeviceId);
+    PostWindowMessage(MM_MCINOTIFY, how, kDeviceId);
   }
 
   void Stop() {

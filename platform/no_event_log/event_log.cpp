@@ -1,4 +1,4 @@
-// The real game keeps no trace.
+// A game that records nothing: what it reports about itself goes nowhere.
 #include "platform/event_log.h"
 
 namespace platform {
