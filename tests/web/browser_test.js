@@ -364,6 +364,16 @@ async function main() {
     if (!(after > before)) fail(`the shot is not heard: peak ${after} after it, ${before} of the music before`);
     say(`the shot is heard: the mixer's peak ${after} after it, ${before} of the music before`);
 
+    // The arrows move the cross-hair by the keys' positions: left, then right.
+    for (const [code, sign] of [['ArrowLeft', -1], ['ArrowRight', 1]]) {
+      const from = (await state(page)).report.CursorX;
+      await page.keyboard.down(code);
+      await waitForState(page, `the cross-hair moved by ${code}`,
+                         ([x, way]) => (window.kestravoTest.state().report.CursorX - x) * way > 8, [from, sign]);
+      await page.keyboard.up(code);
+    }
+    say('the arrow keys move the cross-hair left and right');
+
     await page.keyboard.press('Escape');
     await waitForState(page, 'the game ended by Escape',
                        () => window.kestravoTest.state().ended && !document.getElementById('ended').hidden);
