@@ -4,7 +4,8 @@
 #   lib/games/kestravo/kestravo-desktop   the desktop entry's launcher
 #   games/kestravo                        -> ../lib/games/kestravo/kestravo
 #   share/applications/kestravo.desktop
-#   share/icons/hicolor/NxN/apps/kestravo.png
+#   share/icons/hicolor/NxN/apps/kestravo.png   16 to 256 pixels
+#   share/metainfo/ID.metainfo.xml        what software centres show
 #   share/man/man6/kestravo.6.gz
 #   share/doc/kestravo/                   README, controls, copyright, changelog
 #
@@ -19,7 +20,6 @@ endif()
 
 set(KESTRAVO_INSTALL_DIR lib/games/kestravo)
 set(KESTRAVO_COMMAND_DIR games)
-set(KESTRAVO_DEB_RELEASE 1)
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_out}/bin)
 
@@ -45,25 +45,35 @@ install(CODE "
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"\${desktop}\")
 ")
 
-# The icon theme's PNGs, from the icon the program carries.
-add_executable(kestravo-icon-export packaging/icon_export.cpp platform/resource_table/resources.cpp)
-target_include_directories(kestravo-icon-export PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(kestravo-icon-export PRIVATE kestravo_resources SDL2::SDL2 PNG::PNG)
+# The icon theme's PNGs, from the icon's pictures that tools/assetgen draws
+# for each small size (16 to 64 pixels; 128 and 256 repeat the 64's pixels).
+add_executable(kestravo-icon-export packaging/icon_export.cpp)
+target_link_libraries(kestravo-icon-export PRIVATE SDL2::SDL2 PNG::PNG)
+set(icon_pictures)
+foreach(size 16 22 24 32 48 64)
+  list(APPEND icon_pictures ${CMAKE_BINARY_DIR}/Icon/kestravo-${size}.bmp)
+endforeach()
 add_custom_command(
   OUTPUT ${packaging_out}/icons.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${packaging_out}/icons
-  COMMAND kestravo-icon-export ${packaging_out}/icons
+  COMMAND kestravo-icon-export ${packaging_out}/icons ${icon_pictures}
   COMMAND ${CMAKE_COMMAND} -E touch ${packaging_out}/icons.stamp
-  DEPENDS kestravo-icon-export
+  DEPENDS kestravo-icon-export ${icon_pictures}
   COMMENT "Exporting the desktop icon")
 add_custom_target(kestravo-icons ALL DEPENDS ${packaging_out}/icons.stamp)
 install(DIRECTORY ${packaging_out}/icons/ DESTINATION share/icons/hicolor)
+
+# What software centres list (AppStream), named after its component.
+set(KESTRAVO_METAINFO ${packaging_out}/${KESTRAVO_APPSTREAM_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/kestravo.metainfo.xml.in ${KESTRAVO_METAINFO} @ONLY)
+install(FILES ${KESTRAVO_METAINFO} DESTINATION share/metainfo)
 
 # The manual page and the package's changelog, compressed as Debian wants
 # them (-n: no name or time stamp, so the same sources give the same bytes).
 find_program(KESTRAVO_GZIP gzip REQUIRED)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/kestravo.6 ${packaging_out}/kestravo.6 @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.Debian ${packaging_out}/changelog.Debian @ONLY)
+# The changelog follows NEWS.md (cmake/News.cmake).
+file(CONFIGURE OUTPUT ${packaging_out}/changelog.Debian CONTENT "${KESTRAVO_DEBIAN_CHANGELOG}")
 add_custom_command(
   OUTPUT ${packaging_out}/kestravo.6.gz ${packaging_out}/changelog.Debian.gz
   COMMAND ${KESTRAVO_GZIP} -9nf -k ${packaging_out}/kestravo.6 ${packaging_out}/changelog.Debian

@@ -72,7 +72,8 @@ kestravo_glob(HEADLESS_SOURCES platform/headless)
 list(FILTER HEADLESS_SOURCES EXCLUDE REGEX "/(main|soundfont)\\.cpp$")
 add_executable(kestravo-headless
   platform/headless/main.cpp ${HEADLESS_SOURCES}
-  platform/headless/node/program_file.cpp platform/headless/png/stored_writer.cpp platform/posix/files.cpp)
+  platform/headless/node/program_file.cpp platform/headless/png/stored_writer.cpp platform/posix/files.cpp
+  platform/posix/file_lock.cpp)
 target_include_directories(kestravo-headless PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(kestravo-headless PRIVATE kestravo_game ${web_platform_pieces} kestravo_resources)
 target_link_options(kestravo-headless PRIVATE

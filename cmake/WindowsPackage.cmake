@@ -19,6 +19,7 @@ foreach(assets Bmp Wav Midi)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/${assets} DESTINATION .)
 endforeach()
 install(FILES README.md DESTINATION . RENAME README.txt)
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_PACKAGE_NAME kestravo)
 set(CPACK_PACKAGE_VENDOR "KESTRAVO")
@@ -40,7 +41,8 @@ set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/tools/main.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/tools/main.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME kestravo.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+# The installer shows the licence before it installs.
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 # The Start menu entry, named like the game, with the game's icon.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA

@@ -14,7 +14,7 @@ add_executable(kestravo-with-row-level ${CMAKE_CURRENT_LIST_DIR}/scripts/tools/w
                ${row_kernel_sources})
 target_include_directories(kestravo-with-row-level PRIVATE ${CMAKE_SOURCE_DIR})
 
-# kestravo_script_tests(PREFIX NAME RUNNER COMMAND... [FRAMES_ONLY] [ROW_LEVEL LEVEL])
+# kestravo_script_tests(PREFIX NAME RUNNER COMMAND... [FRAMES_ONLY] [ROW_LEVEL LEVEL] [NO_GM_SYNTH])
 #
 # Registers every script as the test NAME.SCRIPT, run by COMMAND: the path of a
 # kestravo-headless build, after the emulator or loader it needs, e.g.
@@ -23,10 +23,12 @@ target_include_directories(kestravo-with-row-level PRIVATE ${CMAKE_SOURCE_DIR})
 # The same scripts, goldens and comparison serve every runner. FRAMES_ONLY
 # takes only the scripts with golden frames; ROW_LEVEL runs a native runner
 # with the row kernels of that level (skipped where the processor lacks it).
+# NO_GM_SYNTH says the runner has no General MIDI synthesizer: the test
+# NAME.no-gm-synth checks that it refuses a script naming a soundfont.
 # Callable from any directory once tests/ is added; the runs go to
 # <build>/tests/script-runs/NAME/SCRIPT.
 function(kestravo_script_tests)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "FRAMES_ONLY" "PREFIX;ROW_LEVEL" "RUNNER")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "FRAMES_ONLY;NO_GM_SYNTH" "PREFIX;ROW_LEVEL" "RUNNER")
   if(NOT arg_PREFIX OR NOT arg_RUNNER)
     message(FATAL_ERROR "kestravo_script_tests needs PREFIX and RUNNER")
   endif()
@@ -52,6 +54,12 @@ function(kestravo_script_tests)
               $<TARGET_FILE:kestravo-frame-compare> -- ${arg_RUNNER})
     set_tests_properties(${arg_PREFIX}.${name} PROPERTIES LABELS script SKIP_RETURN_CODE 77)
   endforeach()
+  if(arg_NO_GM_SYNTH)
+    add_test(NAME ${arg_PREFIX}.no-gm-synth
+      COMMAND ${tests_dir}/soundfont_refused.sh ${CMAKE_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/no-gm-synth
+              -- ${arg_RUNNER})
+    set_tests_properties(${arg_PREFIX}.no-gm-synth PROPERTIES LABELS script)
+  endif()
 endfunction()
 
 kestravo_script_tests(PREFIX script RUNNER $<TARGET_FILE:kestravo-headless>)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/audio_device.h"
+#include "platform/fluidsynth/library_logs.h"
 #include "platform/fluidsynth/soundfonts.h"
 #include "platform/gm_synth.h"
 
@@ -141,8 +142,6 @@ Synth& TheSynth() {
   return *synth;
 }
 
-void Quiet(int, const char*, void*) {}
-
 // FluidSynth fills its dither table from rand() when it makes its first
 // synthesizer. The game's rounds come from the same generator, already
 // seeded, so the synthesizer draws from a state of its own instead and the
@@ -172,7 +171,7 @@ Loaded LoadSynth() {
   const std::vector<std::string> candidates = SoundfontCandidates();
   if (candidates.empty()) return out;
 
-  for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
+  QuietSynthLibraries();
   fluid_settings_t* settings = new_fluid_settings();
   if (!settings) return out;
   fluid_settings_setnum(settings, "synth.sample-rate", kAudioDeviceRate);
@@ -193,6 +192,7 @@ Loaded LoadSynth() {
       out.path = path;
       break;
     }
+    std::fprintf(stderr, "kestravo: the soundfont %s cannot be loaded\n", path.c_str());
   }
   if (out.path.empty()) {
     delete_fluid_synth(synth);

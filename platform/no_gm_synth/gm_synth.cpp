@@ -7,6 +7,7 @@
 
 namespace platform {
 
+bool HasMidiSynth() { return false; }
 bool StartMidiSynth() { return false; }
 void LoadMidiSynthAhead() {}
 void CloseMidiSynth() {}

@@ -11,14 +11,43 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/posix/save_target.h"
 
 namespace platform {
+
+namespace {
+
+// The largest file the game reads (its pictures, waves and music are a few
+// kilobytes): anything larger is no asset of ours.
+constexpr off_t kLargestRead = 64 << 20;
+
+// A file to read, opened without blocking (a FIFO would wait for a writer, a
+// terminal or a device may never answer) and taken only when it is a regular
+// file within the bound; null otherwise, as for a missing file.
+std::FILE* OpenForReading(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestRead) {
+    close(fd);
+    return nullptr;
+  }
+  // A regular file never blocks; the flag is dropped so that reads behave
+  // as on any file.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = fdopen(fd, "rb");
+  if (!file) close(fd);
+  return file;
+}
+
+}  // namespace
 
 std::FILE* OpenFile(const char* path, const char* mode) {
   std::string native(path ? path : "");
   for (char& c : native) {
     if (c == '\\') c = kPathSeparator;
   }
+  if (mode && std::strcmp(mode, "rb") == 0) return OpenForReading(native);
   return std::fopen(native.c_str(), mode);
 }
 
@@ -92,14 +121,48 @@ void RemoveStaleReplacements(const char* path) {
   closedir(dir);
 }
 
+namespace {
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const char* bytes = static_cast<const char*>(data);
+  std::size_t written = 0;
+  while (written < size) {
+    const ssize_t n = write(fd, bytes + written, size - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The file's bytes overwritten where it is, for a file that we may write in
+// a directory that takes no new file (a shared score in a directory of
+// root's). The few bytes of a save go in one write at the start, over bytes
+// already on the disk, so a full disk cannot cut them short.
+bool WriteInPlace(const std::string& target, const void* data, std::size_t size) {
+  const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat info;
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAll(fd, data, size) &&
+            ftruncate(fd, static_cast<off_t>(size)) == 0 && fsync(fd) == 0;
+  if (close(fd) != 0) ok = false;
+  return ok;
+}
+
+}  // namespace
+
 bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size) {
+  // Through a symlink the file it leads to is replaced, in its own
+  // directory, and the link stays as the player made it.
+  const std::string target = posix::SaveTarget(path);
   // The rename needs only the directory's permission; a file the player
   // could not have written in place (read-only, someone else's, unreadable
-  // and unwritable) must not be replaced behind their back.
+  // and unwritable) must not be replaced behind their back, nor anything
+  // that is no regular file (a link's target may be a device).
   struct stat old;
-  const bool hadFile = stat(path, &old) == 0;
-  if (hadFile && faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) return false;
-  std::string target(path);
+  const bool hadFile = lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
+  if (hadFile && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) return false;
+  if (hadFile && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
   std::string directory;
   std::size_t slash = target.rfind('/');
   if (slash != std::string::npos) directory = target.substr(0, slash + 1);
@@ -107,19 +170,13 @@ bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size)
   std::string temp = directory + "." + name + ".XXXXXX";
 
   int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  const char* bytes = static_cast<const char*>(data);
-  std::size_t written = 0;
-  bool ok = true;
-  while (written < size) {
-    ssize_t n = write(fd, bytes + written, size - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    written += static_cast<std::size_t>(n);
+  if (fd < 0) {
+    // The directory takes no new file; a file we may write is written where
+    // it is (a read-only file system refuses that too).
+    return hadFile && S_ISREG(old.st_mode) && (errno == EACCES || errno == EPERM) &&
+           WriteInPlace(target, data, size);
   }
+  bool ok = WriteAll(fd, data, size);
   // The new bytes must be on the disk before the rename makes them the file:
   // a full disk or a crash then leaves the old file, never a short one.
   if (ok && fsync(fd) != 0) ok = false;

@@ -5,9 +5,7 @@
 #include <cstring>
 #include <string>
 
-#ifndef KESTRAVO_VERSION
-#define KESTRAVO_VERSION "unknown"
-#endif
+#include "kestravo_version.h"
 
 namespace platform::sdl {
 namespace {
@@ -72,12 +70,13 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
       if (hasValue) return value.c_str();
       return i + 1 < argc ? argv[++i] : nullptr;
     };
+    if (hasValue && arg != "--display" && arg != "--scale") return BadUsage("'%s' takes no value", argv[i]);
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       std::fputs(kHelp, stdout);
       return 0;
     } else if (arg == "--version") {
-      std::printf("kestravo %s\n", KESTRAVO_VERSION);
+      std::fputs(KESTRAVO_VERSION_TEXT, stdout);
       return 0;
     } else if (arg == "--window" || arg == "--windowed") {
       options->mode = ScreenMode::kWindow;
@@ -95,7 +94,6 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
     } else {
       return BadUsage("unknown option '%s'", argv[i]);
     }
-    if (hasValue && arg != "--display" && arg != "--scale") return BadUsage("'%s' takes no value", argv[i]);
   }
   // A window size asks for a window, unless full screen is asked for too.
   if (scaleGiven && options->mode == ScreenMode::kUnset) options->mode = ScreenMode::kWindow;

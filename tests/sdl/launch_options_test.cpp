@@ -1,6 +1,8 @@
 // The desktop program's command line and the remembered choice of window or
 // full screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +11,7 @@
 
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/screen_choice.h"
+#include "platform/sdl/window_mode.h"
 
 namespace {
 
@@ -39,6 +42,9 @@ TEST(LaunchOptions, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
       {{"--scale", "2x"}, 2, ScreenMode::kUnset, 0, 0},
       {{"--scale", "-1"}, 2, ScreenMode::kUnset, 0, 0},
       {{"--window=yes"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--help=x"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--version=1"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--fullscreen="}, 2, ScreenMode::kUnset, 0, 0},
       {{"--frames", "dir"}, 2, ScreenMode::kUnset, 0, 0},
       {{"game.script"}, 2, ScreenMode::kUnset, 0, 0},
   };
@@ -64,6 +70,18 @@ TEST(LaunchOptions, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(options.display, c.display) << shown;
     EXPECT_EQ(options.scale, c.scale) << shown;
   }
+}
+
+// --scale is held to what the monitor's usable area holds: the title bar
+// and the score stay on the screen.
+TEST(LaunchOptions, TheLargestWindowFactorIsWhatTheMonitorHolds) {
+  const struct {
+    int width, height, factor;
+  } cases[] = {
+      {1920, 1080, 4}, {1920, 1200, 5}, {1024, 768, 3}, {3840, 2160, 9}, {640, 479, 1}, {200, 100, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::sdl::LargestWindowFactor(c.width, c.height), c.factor) << c.width << " x " << c.height;
 }
 
 class ScreenChoiceTest : public testing::Test {
@@ -109,6 +127,22 @@ TEST_F(ScreenChoiceTest, AnythingElseInTheFileIsNoChoice) {
   setenv("HOME", dir_.c_str(), 1);
   EXPECT_EQ(platform::sdl::ScreenChoicePath(), dir_ + "/.config/kestravo/screen");
   if (home) setenv("HOME", oldHome.c_str(), 1); else unsetenv("HOME");
+}
+
+// Only a regular file holds a choice, read at once and no further than a
+// choice is long: a FIFO would hold start-up, /dev/zero would fill memory.
+TEST_F(ScreenChoiceTest, AFifoOrADeviceIsNoChoiceAndIsReadAtOnce) {
+  ASSERT_TRUE(platform::sdl::SaveScreenChoice(ScreenMode::kWindow));
+  const std::string path = platform::sdl::ScreenChoicePath();
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  std::ofstream(path) << std::string(1 << 20, ' ') << "window\n";  // far past any choice
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
 }
 
 }  // namespace

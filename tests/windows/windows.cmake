@@ -31,7 +31,8 @@ set_tests_properties(windows.prefix PROPERTIES FIXTURES_SETUP wine_scripts TIMEO
 set_tests_properties(windows.prefix-done PROPERTIES FIXTURES_CLEANUP wine_scripts TIMEOUT 60)
 
 kestravo_script_tests(PREFIX script.wine
-  RUNNER ${wine_run} ${wine_prefixes}/scripts ${KESTRAVO_WINDOWS_BUILD}/kestravo-headless.exe)
+  RUNNER ${wine_run} ${wine_prefixes}/scripts ${KESTRAVO_WINDOWS_BUILD}/kestravo-headless.exe
+  NO_GM_SYNTH)
 if(EXISTS ${KESTRAVO_WINDOWS_BUILD}/kestravo-win32-tests.exe)
   add_test(NAME windows.unit COMMAND ${wine_run} ${wine_prefixes}/scripts
            ${KESTRAVO_WINDOWS_BUILD}/kestravo-win32-tests.exe --gtest_brief=1)

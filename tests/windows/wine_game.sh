@@ -24,6 +24,7 @@ start_wine_game() {
   fi
   (cd "$dir" && HOME=$home exec "$WINE_RUN" "$WINE_PREFIX" "$exe" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
+  GAME_LOG="$dir/game.log"
   start_watchdog "$GAME_PID" "$XVFB_PID"
   say "started $exe under Wine (pid $GAME_PID) in $dir"
 }

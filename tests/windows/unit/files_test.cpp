@@ -83,6 +83,47 @@ TEST_F(WindowsFiles, OpenFileTakesTheGamesBackslashesAndSlashesAlike) {
   EXPECT_EQ(Read(utf8Folder_ + "\\Missing.bmp"), "<none>");
 }
 
+// Saves that overlap (games ending at once) each read, add to and replace
+// one count under the lock; none may be lost. Threads stand in for games:
+// the lock is the system's named object, the same across processes; half
+// name the file with slashes, which must be the same lock.
+TEST_F(WindowsFiles, SavesUnderTheLockLoseNothing) {
+  constexpr int kSavers = 8;
+  constexpr int kRounds = 40;
+  struct Saver {
+    std::string path;
+    int failures = 0;
+  };
+  std::vector<Saver> savers(kSavers);
+  for (int i = 0; i < kSavers; ++i) {
+    savers[i].path = utf8Folder_ + (i % 2 ? "\\count.bin" : "/count.bin");
+  }
+  ASSERT_TRUE(platform::ReplaceFileAtomically(savers[0].path.c_str(), "\0\0\0\0", 4));
+  auto save = [](void* data) -> DWORD {
+    Saver* saver = static_cast<Saver*>(data);
+    for (int round = 0; round < kRounds; ++round) {
+      const platform::FileLock lock(saver->path.c_str());
+      unsigned count = 0;
+      if (platform::ReadSmallFile(saver->path.c_str(), &count, sizeof count) != 4) ++saver->failures;
+      ++count;
+      if (!platform::ReplaceFileAtomically(saver->path.c_str(), &count, sizeof count)) ++saver->failures;
+    }
+    return 0;
+  };
+  std::vector<HANDLE> threads;
+  for (Saver& saver : savers) {
+    threads.push_back(CreateThread(nullptr, 0, save, &saver, 0, nullptr));
+    ASSERT_NE(threads.back(), nullptr);
+  }
+  WaitForMultipleObjects(static_cast<DWORD>(threads.size()), threads.data(), TRUE, INFINITE);
+  for (HANDLE thread : threads) CloseHandle(thread);
+  for (const Saver& saver : savers) EXPECT_EQ(saver.failures, 0);
+  unsigned count = 0;
+  ASSERT_EQ(platform::ReadSmallFile(savers[0].path.c_str(), &count, sizeof count), 4);
+  EXPECT_EQ(count, unsigned(kSavers * kRounds));
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"count.bin"});
+}
+
 TEST(WindowsProgramPath, TheAppPathIsTheProgramsFolderWithItsSeparator) {
   wchar_t module[MAX_PATH];
   ASSERT_GT(GetModuleFileNameW(nullptr, module, MAX_PATH), 0u);
