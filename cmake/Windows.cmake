@@ -57,17 +57,13 @@ target_link_libraries(kestravo_platform_win32 PUBLIC winmm dwmapi gdi32 user32 i
 set_source_files_properties(${KESTRAVO_RESOURCE_SCRIPT} PROPERTIES GENERATED TRUE)
 add_executable(kestravo WIN32 platform/win32/main.cpp platform/win32/kestravo.rc ${KESTRAVO_RESOURCE_SCRIPT})
 target_link_libraries(kestravo PRIVATE kestravo_game kestravo_platform_win32 kestravo_platform_windows
-<<<<<<< HEAD
   kestravo_platform_no_gm_synth kestravo_platform_no_event_log)
-=======
-  kestravo_platform_no_gm_synth)
 # The manifest carries the version too; windres finds it among the include
 # directories, beside kestravo_version.h.
 configure_file(platform/win32/kestravo.manifest.in ${CMAKE_BINARY_DIR}/generated/kestravo.manifest @ONLY)
 set_source_files_properties(platform/win32/kestravo.rc PROPERTIES
   OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/kestravo.manifest;${CMAKE_BINARY_DIR}/generated/kestravo_version.h")
 target_link_libraries(kestravo PRIVATE kestravo_version)
->>>>>>> main
 add_dependencies(kestravo kestravo_assets)
 
 # The headless runner: the same pieces as on Linux but the files, and the

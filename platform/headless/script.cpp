@@ -9,11 +9,7 @@
 #include <utility>
 
 #include "platform/dik_codes.h"
-<<<<<<< HEAD
-=======
 #include "platform/gm_synth.h"
-#include "platform/messages.h"
->>>>>>> main
 
 namespace headless {
 namespace {
