@@ -1,4 +1,7 @@
-# Installing the game, where Debian puts games:
+# Installing the game, where Debian puts games (the share/ paths are
+# GNUInstallDirs' and follow a packager's CMAKE_INSTALL_DATADIR, MANDIR and
+# DOCDIR; the first two are the cache entries KESTRAVO_INSTALL_DIR and
+# KESTRAVO_COMMAND_DIR):
 #
 #   lib/games/kestravo/kestravo           the program, with Bmp/, Wav/ and Midi/ beside it
 #   lib/games/kestravo/kestravo-desktop   the desktop entry's launcher
@@ -18,19 +21,20 @@ if(NOT TARGET kestravo)
   return()
 endif()
 
-set(KESTRAVO_INSTALL_DIR lib/games/kestravo)
-set(KESTRAVO_COMMAND_DIR games)
-set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
+set(KESTRAVO_INSTALL_DIR lib/games/kestravo CACHE STRING "Where the program and its assets go, under the prefix")
+set(KESTRAVO_COMMAND_DIR games CACHE STRING "Where the command goes, under the prefix")
+set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_out}/bin)
 
 install(TARGETS kestravo RUNTIME DESTINATION ${KESTRAVO_INSTALL_DIR})
 foreach(assets Bmp Wav Midi)
   install(DIRECTORY $<TARGET_FILE_DIR:kestravo>/${assets} DESTINATION ${KESTRAVO_INSTALL_DIR} OPTIONAL)
 endforeach()
-install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/kestravo-desktop.sh
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/kestravo-desktop.sh
         DESTINATION ${KESTRAVO_INSTALL_DIR} RENAME kestravo-desktop)
 
-file(CREATE_LINK ../${KESTRAVO_INSTALL_DIR}/kestravo ${packaging_out}/bin/kestravo SYMBOLIC)
+file(RELATIVE_PATH command_target /prefix/${KESTRAVO_COMMAND_DIR} /prefix/${KESTRAVO_INSTALL_DIR}/kestravo)
+file(CREATE_LINK ${command_target} ${packaging_out}/bin/kestravo SYMBOLIC)
 install(FILES ${packaging_out}/bin/kestravo DESTINATION ${KESTRAVO_COMMAND_DIR})
 
 # The desktop entry names its launcher by absolute path, so it is written at
@@ -41,8 +45,8 @@ install(CODE "
   set(launcher \"\${CMAKE_INSTALL_PREFIX}/${KESTRAVO_INSTALL_DIR}/kestravo-desktop\")
   string(MD5 prefix_id \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   set(desktop \"${packaging_out}/desktop-\${prefix_id}/kestravo.desktop\")
-  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/kestravo.desktop.in\" \"\${desktop}\" @ONLY)
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"\${desktop}\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kestravo.desktop.in\" \"\${desktop}\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE FILES \"\${desktop}\")
 ")
 
 # The icon theme's PNGs, from the icon's pictures that tools/assetgen draws
@@ -51,7 +55,7 @@ add_executable(kestravo-icon-export packaging/icon_export.cpp)
 target_link_libraries(kestravo-icon-export PRIVATE SDL2::SDL2 PNG::PNG)
 set(icon_pictures)
 foreach(size 16 22 24 32 48 64)
-  list(APPEND icon_pictures ${CMAKE_BINARY_DIR}/Icon/kestravo-${size}.bmp)
+  list(APPEND icon_pictures ${PROJECT_BINARY_DIR}/Icon/kestravo-${size}.bmp)
 endforeach()
 add_custom_command(
   OUTPUT ${packaging_out}/icons.stamp
@@ -61,17 +65,17 @@ add_custom_command(
   DEPENDS kestravo-icon-export ${icon_pictures}
   COMMENT "Exporting the desktop icon")
 add_custom_target(kestravo-icons ALL DEPENDS ${packaging_out}/icons.stamp)
-install(DIRECTORY ${packaging_out}/icons/ DESTINATION share/icons/hicolor)
+install(DIRECTORY ${packaging_out}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 # What software centres list (AppStream), named after its component.
 set(KESTRAVO_METAINFO ${packaging_out}/${KESTRAVO_APPSTREAM_ID}.metainfo.xml)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/kestravo.metainfo.xml.in ${KESTRAVO_METAINFO} @ONLY)
-install(FILES ${KESTRAVO_METAINFO} DESTINATION share/metainfo)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/kestravo.metainfo.xml.in ${KESTRAVO_METAINFO} @ONLY)
+install(FILES ${KESTRAVO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual page and the package's changelog, compressed as Debian wants
 # them (-n: no name or time stamp, so the same sources give the same bytes).
 find_program(KESTRAVO_GZIP gzip REQUIRED)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/kestravo.6 ${packaging_out}/kestravo.6 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/kestravo.6 ${packaging_out}/kestravo.6 @ONLY)
 # The changelog follows NEWS.md (cmake/News.cmake).
 file(CONFIGURE OUTPUT ${packaging_out}/changelog.Debian CONTENT "${KESTRAVO_DEBIAN_CHANGELOG}")
 add_custom_command(
@@ -80,16 +84,16 @@ add_custom_command(
   DEPENDS ${packaging_out}/kestravo.6 ${packaging_out}/changelog.Debian
   COMMENT "Compressing the manual page and the changelog")
 add_custom_target(kestravo-docs ALL DEPENDS ${packaging_out}/kestravo.6.gz ${packaging_out}/changelog.Debian.gz)
-install(FILES ${packaging_out}/kestravo.6.gz DESTINATION share/man/man6)
+install(FILES ${packaging_out}/kestravo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The player's documents: how to play, the controls, the pictures the README
 # shows, the copyright and the changelog; the developers' notes stay out.
-set(doc_dir share/doc/kestravo)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright
+set(doc_dir ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
         ${packaging_out}/changelog.Debian.gz DESTINATION ${doc_dir})
-install(FILES ${CMAKE_SOURCE_DIR}/docs/CONTROLS.md DESTINATION ${doc_dir}/docs)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME kestravo)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots/ DESTINATION ${doc_dir}/docs/screenshots
+install(FILES ${PROJECT_SOURCE_DIR}/docs/CONTROLS.md DESTINATION ${doc_dir}/docs)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kestravo)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots/ DESTINATION ${doc_dir}/docs/screenshots
         FILES_MATCHING PATTERN "*.png")
 
 # The Debian package.

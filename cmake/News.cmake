@@ -10,7 +10,7 @@
 # points is a "- " line, continued by lines indented two spaces. The points
 # keep their line breaks in the Debian changelog (each line of NEWS.md stays
 # within 76 columns) and become paragraphs of a list in the metainfo.
-set(news_file ${CMAKE_SOURCE_DIR}/NEWS.md)
+set(news_file ${PROJECT_SOURCE_DIR}/NEWS.md)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news_file})
 set(KESTRAVO_DEBIAN_MAINTAINER "KESTRAVO maintainers <maintainers@users.noreply.c-seed-3cfc0788.example>")
 # The Debian revision of the package built from this source.

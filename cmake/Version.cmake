@@ -11,9 +11,9 @@ set(KESTRAVO_COPYRIGHT "Copyright (c) 2026 ${KESTRAVO_COPYRIGHT_HOLDER}")
 set(KESTRAVO_LICENCE "MIT licence (Expat)")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/kestravo_version.h.in
-               ${CMAKE_BINARY_DIR}/generated/kestravo_version.h @ONLY)
+               ${PROJECT_BINARY_DIR}/generated/kestravo_version.h @ONLY)
 add_library(kestravo_version INTERFACE)
-target_include_directories(kestravo_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(kestravo_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
 include(${CMAKE_CURRENT_LIST_DIR}/News.cmake)
 

@@ -9,10 +9,10 @@ target_link_libraries(kestravo-frame-compare PRIVATE PNG::PNG)
 
 # The native runner at a chosen level of the row kernels, or "not run".
 # Every graphics/pixel_rows*.cpp: the kernels of each level.
-file(GLOB row_kernel_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/graphics/pixel_rows*.cpp)
+file(GLOB row_kernel_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/graphics/pixel_rows*.cpp)
 add_executable(kestravo-with-row-level ${CMAKE_CURRENT_LIST_DIR}/scripts/tools/with_row_level.cpp
                ${row_kernel_sources})
-target_include_directories(kestravo-with-row-level PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(kestravo-with-row-level PRIVATE ${PROJECT_SOURCE_DIR})
 
 # kestravo_script_tests(PREFIX NAME RUNNER COMMAND... [FRAMES_ONLY] [ROW_LEVEL LEVEL] [NO_GM_SYNTH])
 #
@@ -50,7 +50,7 @@ function(kestravo_script_tests)
     endif()
     add_test(NAME ${arg_PREFIX}.${name}
       COMMAND ${launcher} ${tests_dir}/run_script.sh ${script}
-              ${CMAKE_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/${name}
+              ${PROJECT_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/${name}
               $<TARGET_FILE:kestravo-frame-compare> -- ${arg_RUNNER})
     set_tests_properties(${arg_PREFIX}.${name} PROPERTIES LABELS script SKIP_RETURN_CODE 77)
   endforeach()
@@ -74,12 +74,12 @@ endforeach()
 # The same runner with the built-in PNG writer, where the build chose libpng:
 # its frames must show the same pixels as the goldens.
 if(KESTRAVO_PNG_WRITER STREQUAL kestravo_png_libpng)
-  add_executable(kestravo-headless-stored-png ${CMAKE_SOURCE_DIR}/platform/headless/main.cpp)
+  add_executable(kestravo-headless-stored-png ${PROJECT_SOURCE_DIR}/platform/headless/main.cpp)
   target_link_libraries(kestravo-headless-stored-png PRIVATE
-    kestravo_game ${KESTRAVO_LINUX_PLATFORM} kestravo_platform_headless kestravo_png_stored kestravo_resources)
+    kestravo_game ${KESTRAVO_SHARED_PIECES} kestravo_platform_headless kestravo_png_stored kestravo_resources)
   # In the build's top directory, beside the assets that the runner finds
   # beside itself.
-  set_target_properties(kestravo-headless-stored-png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_target_properties(kestravo-headless-stored-png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   kestravo_with_assets(kestravo-headless-stored-png)
   kestravo_script_tests(PREFIX script.stored-png RUNNER $<TARGET_FILE:kestravo-headless-stored-png>)
 endif()

@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/headless/run_state.h"
-#include "platform/windows/module_path.h"
+#include "platform/shared/windows/module_path.h"
 
 namespace platform {
 

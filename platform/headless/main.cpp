@@ -7,9 +7,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/game_main.h"
 #include "platform/headless/audio_out.h"
+#include "platform/headless/host_files.h"
 #include "platform/headless/output_failure.h"
 #include "platform/headless/run_state.h"
 #include "platform/headless/script_file.h"
@@ -64,13 +66,15 @@ std::string Printable(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> words = headless::CommandLineWords(argc, argv);
+  const std::size_t count = words.size();
   std::string scriptPath, tracePath;
   headless::Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::string& arg = words[i];
     auto value = [&](std::string* out) {
-      if (i + 1 >= argc) return false;
-      *out = argv[++i];
+      if (i + 1 >= count) return false;
+      *out = words[++i];
       return true;
     };
     if (arg == "--trace") {

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/headless/run_state.h"
-#include "platform/fluidsynth/soundfonts.h"
+#include "platform/shared/fluidsynth/soundfonts.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // The program's path on Win32: the module's own.
 #include "platform/files.h"
-#include "platform/windows/module_path.h"
+#include "platform/shared/windows/module_path.h"
 
 namespace platform {
 

@@ -8,7 +8,8 @@
 
 #include "base/app_path.h"
 #include "platform/files.h"
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/held_file_retry.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 
@@ -74,6 +75,58 @@ TEST_F(WindowsFiles, AFailedSaveReportsFailureAndLeavesNoTemporaryFile) {
   RemoveDirectoryW(blocker.c_str());
   // A folder that does not exist.
   EXPECT_FALSE(platform::ReplaceFileAtomically((utf8Folder_ + "\\missing\\Set.giw").c_str(), "abcd", 4));
+}
+
+// Another program holding Set.giw open at the moment of the save: one that
+// shares everything (read, write, delete) must not stop the save; one that
+// shares nothing makes it fail whole, and the next save, once the file is
+// let go, writes the score.
+TEST_F(WindowsFiles, ASaveGetsPastAProgramHoldingTheFileOpenWhereItCan) {
+  const std::string path = utf8Folder_ + "\\Set.giw";
+  const std::wstring wide = folder_ + L"\\Set.giw";
+  ASSERT_TRUE(platform::ReplaceFileAtomically(path.c_str(), "\x00\x00\x00\x00", 4));
+
+  HANDLE shared = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(shared, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(platform::ReplaceFileAtomically(path.c_str(), "\x0f\x00\x00\x00", 4));
+  CloseHandle(shared);
+  EXPECT_EQ(Read(path), std::string("\x0f\x00\x00\x00", 4));
+
+  HANDLE exclusive = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(platform::ReplaceFileAtomically(path.c_str(), "\x14\x00\x00\x00", 4));
+  CloseHandle(exclusive);
+  EXPECT_EQ(Read(path), std::string("\x0f\x00\x00\x00", 4));
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"Set.giw"});
+  EXPECT_TRUE(platform::ReplaceFileAtomically(path.c_str(), "\x14\x00\x00\x00", 4));
+  EXPECT_EQ(Read(path), std::string("\x14\x00\x00\x00", 4));
+}
+
+TEST(HeldFileRetry, TriesAgainOnlyWhileTheFileIsHeldAndNotForever) {
+  struct Case {
+    std::vector<unsigned long> results;  // of each attempt in turn
+    unsigned long expected;
+    int attempts;
+  };
+  const std::vector<unsigned long> alwaysHeld(20, ERROR_SHARING_VIOLATION);
+  const Case cases[] = {
+      {{0}, 0, 1},
+      {{ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED, 0}, 0, 3},  // let go after two tries
+      {{ERROR_LOCK_VIOLATION, 0}, 0, 2},
+      {{ERROR_PATH_NOT_FOUND}, ERROR_PATH_NOT_FOUND, 1},         // nothing to wait for
+      {{ERROR_SHARING_VIOLATION, ERROR_DISK_FULL}, ERROR_DISK_FULL, 2},
+      {alwaysHeld, ERROR_SHARING_VIOLATION, platform::kHeldFileTries},
+  };
+  for (const Case& c : cases) {
+    int attempts = 0, pauses = 0;
+    const unsigned long result = platform::RetryWhileHeld(
+        [&] { return c.results[static_cast<std::size_t>(attempts++)]; }, [&](unsigned) { ++pauses; });
+    EXPECT_EQ(result, c.expected);
+    EXPECT_EQ(attempts, c.attempts);
+    EXPECT_EQ(pauses, c.attempts - 1);
+  }
 }
 
 TEST_F(WindowsFiles, OpenFileTakesTheGamesBackslashesAndSlashesAlike) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/posix/save_target.h"
+#include "platform/shared/posix/save_target.h"
 
 namespace platform {
 

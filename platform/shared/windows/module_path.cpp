@@ -1,8 +1,8 @@
-#include "platform/windows/module_path.h"
+#include "platform/shared/windows/module_path.h"
 
 #include <vector>
 
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 

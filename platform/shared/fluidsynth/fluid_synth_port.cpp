@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/audio_device.h"
-#include "platform/fluidsynth/library_logs.h"
-#include "platform/fluidsynth/soundfonts.h"
+#include "platform/shared/fluidsynth/library_logs.h"
+#include "platform/shared/fluidsynth/soundfonts.h"
 #include "platform/gm_synth.h"
 
 namespace platform {

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/held_file_retry.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 
@@ -67,6 +70,53 @@ void SplitTarget(const std::wstring& target, std::wstring* directory, std::wstri
 
 std::uint64_t Ticks(const FILETIME& t) { return (std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime; }
 
+unsigned long LastError(BOOL ok) { return ok ? 0 : GetLastError(); }
+
+void Pause(unsigned ms) { Sleep(ms); }
+
+// The temporary file made the target. A target that another program holds
+// open, even one that lets others delete it, cannot be replaced by the old
+// rename, which the file system refuses while the file is open anywhere;
+// where the system has it (Windows 10 1809 and later), a rename with POSIX
+// semantics replaces it all the same, and the holder keeps reading the old
+// bytes.
+unsigned long MoveOver(const std::wstring& temp, const std::wstring& target) {
+  HANDLE file = CreateFileW(temp.c_str(), DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    const std::size_t nameBytes = target.size() * sizeof(wchar_t);
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    // FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS,
+    // through FileRenameInfoEx (22), which older headers lack.
+    info->Flags = 0x1 | 0x2;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(info->FileName, target.data(), nameBytes);
+    const BOOL renamed = SetFileInformationByHandle(file, static_cast<FILE_INFO_BY_HANDLE_CLASS>(22), info,
+                                                    static_cast<DWORD>(buffer.size()));
+    CloseHandle(file);
+    if (renamed) return 0;
+  }
+  return LastError(MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+}
+
+// The last resort for a target held open by a program that lets others
+// write it: the new bytes written over the old ones in place. The settings
+// are a few bytes, one write within one sector of the disk.
+unsigned long WriteInPlace(const std::wstring& target, const void* data, std::size_t size) {
+  HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
+  DWORD written = 0;
+  unsigned long error = 0;
+  if (size > 0x10000 || !WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) || written != size ||
+      !SetEndOfFile(file) || !FlushFileBuffers(file))
+    error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
+  CloseHandle(file);
+  return error;
+}
+
 }  // namespace
 
 void RemoveStaleReplacements(const char* path) {
@@ -108,7 +158,13 @@ bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size)
   const std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
   const std::wstring temp = directory + L"~" + name + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
 
-  HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = INVALID_HANDLE_VALUE;
+  RetryWhileHeld(
+      [&]() -> unsigned long {
+        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return file == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+      },
+      Pause);
   if (file == INVALID_HANDLE_VALUE) return false;
   const char* bytes = static_cast<const char*>(data);
   bool ok = true;
@@ -123,9 +179,11 @@ bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size)
   // full disk or a crash leaves the old file, never a short one.
   if (ok && !FlushFileBuffers(file)) ok = false;
   if (!CloseHandle(file)) ok = false;
-  if (ok && !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    ok = false;
-  if (!ok) DeleteFileW(temp.c_str());
+  unsigned long moved = ok ? RetryWhileHeld([&] { return MoveOver(temp, target); }, Pause) : ERROR_WRITE_FAULT;
+  if (ok && moved != 0 && HeldFileError(moved) && GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+    moved = RetryWhileHeld([&] { return WriteInPlace(target, data, size); }, Pause);
+  ok = ok && moved == 0;
+  DeleteFileW(temp.c_str());
   return ok;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "platform/fluidsynth/library_logs.h"
+#include "platform/shared/fluidsynth/library_logs.h"
 
 #include <dlfcn.h>
 #include <fluidsynth.h>

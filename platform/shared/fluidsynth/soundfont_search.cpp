@@ -1,4 +1,4 @@
-#include "platform/fluidsynth/soundfonts.h"
+#include "platform/shared/fluidsynth/soundfonts.h"
 
 #include <sys/stat.h>
 

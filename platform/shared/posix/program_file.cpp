@@ -1,4 +1,4 @@
-#include "platform/posix/program_file.h"
+#include "platform/shared/posix/program_file.h"
 
 #include <unistd.h>
 
