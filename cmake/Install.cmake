@@ -109,7 +109,6 @@ targets slides in and turns; slide the cross-hair along the row and make six
 shots count against the clock. Each target scores up to ten points by how
 close the nearest hole lies to its centre, and the best total is kept as the
 high score. Keyboard or game controller; music through FluidSynth.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${KESTRAVO_DEB_RELEASE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -130,4 +129,36 @@ endif()
 # Japanese texts need a Japanese font there (an English line below each text
 # is readable with any).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base, xfonts-intl-japanese")
+# The source release: `cmake --build build --target package_source` makes
+# kestravo-VERSION.tar.xz of the checkout as git holds it (tracked files and
+# new ones not ignored), leaving out git's own files, build trees and what
+# .gitignore names. It builds and tests with no git and no network.
+# A path as a regular expression of CPACK_SOURCE_IGNORE_FILES, which CPack
+# writes into its configuration file as a quoted string: each special
+# character behind two backslashes, one for the file and one for the
+# expression.
+function(kestravo_regex_path out path)
+  foreach(special . + * ? ^ $ | "(" ")")
+    string(REPLACE "${special}" "\\\\${special}" path "${path}")
+  endforeach()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+kestravo_regex_path(source_pattern ${CMAKE_SOURCE_DIR})
+kestravo_regex_path(binary_pattern ${CMAKE_BINARY_DIR})
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME kestravo-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES
+  "^${source_pattern}/\\\\.git(/|$)"
+  "^${source_pattern}/build[^/]*/"
+  "^${source_pattern}/out/"
+  "^${source_pattern}/Set\\\\.giw$"
+  "^${binary_pattern}/"
+  "/node_modules/"
+  "\\\\.swp$")
+
+# The prefix, and time stamps from the source, not from the clock
+# (cmake/PackageOptions.cmake).
+set(CPACK_KESTRAVO_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_KESTRAVO_RELEASE_EPOCH ${KESTRAVO_RELEASE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/PackageOptions.cmake)
 include(CPack)
