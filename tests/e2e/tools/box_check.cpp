@@ -4,8 +4,9 @@
 // ends with 0 once the window is destroyed.
 #include <cstdio>
 
-#include "platform/sdl/message_box_process.h"
+#include "base/message_box.h"
 #include "base/message_queue.h"
+#include "platform/sdl/message_box_process.h"
 #include "platform/window.h"
 
 namespace {
@@ -26,7 +27,7 @@ LRESULT Proc(unsigned message, WPARAM, LPARAM) {
 int main(int argc, char** argv) {
   if (platform::sdl::IsMessageBoxProcess(argc, argv)) return platform::sdl::RunMessageBoxProcess(argc, argv);
   if (!CreateGameWindow("KESTRAVO", Proc)) return 2;
-  platform::ShowMessageBox("エラー発生", "LoadObject : BMPファイルを読み込めません");
+  ErrorOut("LoadObject", box_text::kBmpUnreadable);
   std::printf("box gone\n");
   std::fflush(stdout);
   platform::Message m;
