@@ -1,17 +1,18 @@
 #include "base/message_box.h"
+#include "base/devices.h"
 #include "input/input.h"
 #include "input/pad_devices.h"
 
 int JoystickCount = 0;
 bool InputSystemOpen = false;
 bool KeyboardOpen = false;
-devices::JoystickHandle JoystickDevices[kMaxJoysticks] = {};
+foreground::JoystickHandle JoystickDevices[kMaxJoysticks] = {};
 
 namespace {
 
 void CloseInputSystem() {
-  platform::SetJoystickArrivalHandler(nullptr);
-  devices::CloseSystem();
+  devices::SetJoystickArrivalHandler(nullptr);
+  devices::CloseInputSystem();
   InputSystemOpen = false;
 }
 
@@ -20,14 +21,14 @@ void CloseInputSystem() {
 // Keeps the n-th joystick device only when the driver's joystick number n
 // answers, which passes over devices that are installed but not plugged in.
 bool EnumJoystick(int device) {
-  devices::JoystickHandle joystick = devices::OpenJoystick(device);
+  foreground::JoystickHandle joystick = devices::OpenJoystick(device);
   if (joystick == 0) return true;
-  if (platform::JoystickDriverSlots() == 0) {
+  if (devices::JoystickDriverSlots() == 0) {
     // Without a joystick driver no joystick is kept at all.
     devices::CloseJoystick(joystick);
     return false;
   }
-  if (!platform::JoystickAnswers(JoystickCount)) {
+  if (!devices::JoystickAnswers(JoystickCount)) {
     // Not kept; the next device found is offered the same place.
     devices::CloseJoystick(joystick);
     return true;
@@ -38,7 +39,7 @@ bool EnumJoystick(int device) {
 }
 
 void Input::InitInput() {
-  if (!devices::OpenSystem()) {
+  if (!devices::OpenInputSystem()) {
     MessageOut("0");
     return;
   }
@@ -64,12 +65,12 @@ void Input::InitInput() {
   // May fail while the window is not yet active; the first read takes it.
   devices::AcquireKeyboard();
 
-  for (devices::JoystickHandle& joystick : JoystickDevices) joystick = 0;
+  for (foreground::JoystickHandle& joystick : JoystickDevices) joystick = 0;
   JoystickCount = 0;
-  platform::ListJoysticks(EnumJoystick);
+  devices::ListJoysticks(EnumJoystick);
 
   for (int i = 0; i < JoystickCount; ++i) {
-    devices::JoystickHandle joystick = JoystickDevices[i];
+    foreground::JoystickHandle joystick = JoystickDevices[i];
     if (!devices::SetUpJoystick(joystick)) {
       // The joysticks before this one stay usable, this one and the ones
       // after it read as nothing down; the count stays as found.
@@ -81,7 +82,7 @@ void Input::InitInput() {
     }
     devices::AcquireJoystick(joystick);
   }
-  platform::SetJoystickArrivalHandler(JoystickPluggedIn);
+  devices::SetJoystickArrivalHandler(JoystickPluggedIn);
 }
 
 // A joystick plugged in during the game takes the place of the first one that
@@ -93,7 +94,7 @@ void JoystickPluggedIn(int device) {
   while (slot < JoystickCount && devices::JoystickAttached(JoystickDevices[slot])) ++slot;
   if (slot >= kMaxJoysticks) return;
 
-  devices::JoystickHandle joystick = devices::OpenJoystick(device);
+  foreground::JoystickHandle joystick = devices::OpenJoystick(device);
   if (joystick == 0) return;
   if (!devices::SetUpJoystick(joystick)) {
     devices::CloseJoystick(joystick);
@@ -106,7 +107,7 @@ void JoystickPluggedIn(int device) {
 }
 
 void Input::ReleaseInput() {
-  platform::SetJoystickArrivalHandler(nullptr);
+  devices::SetJoystickArrivalHandler(nullptr);
   if (KeyboardOpen) {
     devices::CloseKeyboard();
     KeyboardOpen = false;
@@ -117,7 +118,7 @@ void Input::ReleaseInput() {
     JoystickDevices[i] = 0;
   }
   if (InputSystemOpen) {
-    devices::CloseSystem();
+    devices::CloseInputSystem();
     InputSystemOpen = false;
   }
 }

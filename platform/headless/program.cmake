@@ -9,6 +9,7 @@ if(NOT TARGET kestravo_platform_fluidsynth)
   list(APPEND headless_excluded soundfont.cpp)
 endif()
 kestravo_platform_piece(kestravo_platform_headless ${CMAKE_CURRENT_LIST_DIR} EXCLUDE ${headless_excluded})
+target_link_libraries(kestravo_platform_headless PUBLIC kestravo_version)
 if(EMSCRIPTEN)
   # Node's runner finds its own file through Node (there is no /proc).
   target_sources(kestravo_platform_headless PRIVATE ${CMAKE_CURRENT_LIST_DIR}/node/program_file.cpp)
@@ -42,6 +43,13 @@ set(KESTRAVO_HEADLESS_LIBS
 
 add_executable(kestravo-headless ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(kestravo-headless PRIVATE ${KESTRAVO_HEADLESS_LIBS})
+if(WIN32)
+  # Its version resource, as every Windows program of the game has.
+  target_sources(kestravo-headless PRIVATE ${CMAKE_CURRENT_LIST_DIR}/kestravo-headless.rc)
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/kestravo-headless.rc PROPERTIES
+    OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/generated/kestravo_version.h)
+  target_link_libraries(kestravo-headless PRIVATE kestravo_version)
+endif()
 kestravo_with_assets(kestravo-headless)
 if(EMSCRIPTEN)
   # With the host's files (NODERAWFS).

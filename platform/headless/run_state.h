@@ -15,6 +15,9 @@ struct Options {
   std::string audioPath;  // --audio, empty for none
   std::string appDir;     // --app-dir, empty: the executable's directory
   bool noResources = false;
+  std::string recordPath;  // --record, empty for none
+  std::string replayPath;  // --replay, empty for none: the script's run
+  bool everyFrame = false; // --frames of a replay without --frame: every pass
 };
 
 const Script& CurrentScript();

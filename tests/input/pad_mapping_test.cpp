@@ -2,7 +2,7 @@
 // joystick readings.
 #include <gtest/gtest.h>
 
-#include "input/pad_mapping.h"
+#include "base/pad_mapping.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(PadMapping, StandardPadPosition) {
       {"d-pad left and right at once", Standard(0, 0, Bit(platform::PadDpadLeft) | Bit(platform::PadDpadRight)), 0, 0},
   };
   for (const Case& c : cases) {
-    const devices::JoystickReading reading = devices::ReadingOfPad(c.pad);
+    const foreground::JoystickReading reading = foreground::ReadingOfPad(c.pad);
     EXPECT_EQ(reading.x, c.x) << c.what;
     EXPECT_EQ(reading.y, c.y) << c.what;
   }
@@ -52,11 +52,11 @@ TEST(PadMapping, StandardButtonsOneToEight) {
                                         platform::PadLeftShoulder, platform::PadRightShoulder,
                                         platform::PadBack, platform::PadStart};
   for (int b = 0; b < 8; ++b) {
-    const devices::JoystickReading reading = devices::ReadingOfPad(Standard(0, 0, Bit(order[b])));
+    const foreground::JoystickReading reading = foreground::ReadingOfPad(Standard(0, 0, Bit(order[b])));
     for (int i = 0; i < 8; ++i) EXPECT_EQ(reading.buttons[i], i == b ? 0x80 : 0) << "button " << b + 1;
   }
   // Triggers, stick presses and the guide button are none of the eight.
-  const devices::JoystickReading others = devices::ReadingOfPad(
+  const foreground::JoystickReading others = foreground::ReadingOfPad(
       Standard(0, 0, Bit(platform::PadLeftTrigger) | Bit(platform::PadRightTrigger) |
                          Bit(platform::PadLeftStickButton) | Bit(platform::PadGuide)));
   for (int i = 0; i < 8; ++i) EXPECT_EQ(others.buttons[i], 0) << "button " << i + 1;
@@ -67,18 +67,18 @@ TEST(PadMapping, OtherJoysticksReadAsTheyAre) {
   pad.x = PadAxis{-5, 1000, 1000};
   pad.y = PadAxis{2000, 1000, 1000};  // past its end
   pad.buttons = 0x1FF;                // nine buttons: the ninth is none of the game's
-  const devices::JoystickReading reading = devices::ReadingOfPad(pad);
+  const foreground::JoystickReading reading = foreground::ReadingOfPad(pad);
   EXPECT_EQ(reading.x, -5);  // no rest band
   EXPECT_EQ(reading.y, 1000);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(reading.buttons[i], 0x80) << "button " << i + 1;
 }
 
 TEST(PadMapping, AxesOfAnyRange) {
-  EXPECT_EQ(devices::ScaledAxis(PadAxis{-65535, 65535, 65535}), -1000);
-  EXPECT_EQ(devices::ScaledAxis(PadAxis{-1, 65535, 65535}), 0);  // cut toward zero
-  EXPECT_EQ(devices::ScaledAxis(PadAxis{5, 0, 0}), 0);           // no range at all
-  EXPECT_EQ(devices::StickAxis(PadAxis{150000, 1000000, 1000000}), 0);  // a browser pad's 0.15
-  EXPECT_EQ(devices::StickAxis(PadAxis{-500000, 1000000, 1000000}), -500);
+  EXPECT_EQ(foreground::ScaledAxis(PadAxis{-65535, 65535, 65535}), -1000);
+  EXPECT_EQ(foreground::ScaledAxis(PadAxis{-1, 65535, 65535}), 0);  // cut toward zero
+  EXPECT_EQ(foreground::ScaledAxis(PadAxis{5, 0, 0}), 0);           // no range at all
+  EXPECT_EQ(foreground::StickAxis(PadAxis{150000, 1000000, 1000000}), 0);  // a browser pad's 0.15
+  EXPECT_EQ(foreground::StickAxis(PadAxis{-500000, 1000000, 1000000}), -500);
 }
 
 }  // namespace

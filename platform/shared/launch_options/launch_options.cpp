@@ -10,7 +10,9 @@ namespace {
 LaunchOptions Current;
 
 std::string Usage(const LaunchHelp& help) {
-  return std::string("Usage: ") + help.program + " [--window | --fullscreen] [--display N] [--scale N]\n";
+  return std::string("Usage: ") + help.program + " [--window | --fullscreen] [--display N] [--scale N]\n" +
+         "       " + std::string(std::char_traits<char>::length(help.program), ' ') +
+         " [--record FILE [--trace FILE] | --play FILE]\n";
 }
 
 constexpr const char* kHelp =
@@ -22,6 +24,10 @@ constexpr const char* kHelp =
     "                 that holds the mouse)\n"
     "  --scale N      the window's size, N times 320 x 240 (implies --window;\n"
     "                 default: the largest that fits 80 % of the monitor)\n"
+    "  --record FILE  record the game into the replay file FILE, to watch or share\n"
+    "  --trace FILE   with --record: also write what each pass did, as JSON lines\n"
+    "  --play FILE    watch the game recorded in FILE (Escape ends it; the high\n"
+    "                 score is left as it is)\n"
     "  --help         show this help and quit\n"
     "  --version      show the version and quit\n"
     "\n"
@@ -66,7 +72,8 @@ int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& he
       if (hasValue) return value.c_str();
       return i + 1 < args.size() ? args[++i].c_str() : nullptr;
     };
-    if (hasValue && arg != "--display" && arg != "--scale") {
+    const bool takesFile = arg == "--record" || arg == "--play" || arg == "--trace";
+    if (hasValue && arg != "--display" && arg != "--scale" && !takesFile) {
       *text = BadUsage(help, "'" + args[i] + "' takes no value");
       return 2;
     }
@@ -93,10 +100,25 @@ int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& he
         return 2;
       }
       scaleGiven = true;
+    } else if (takesFile) {
+      const char* file = next();
+      if (!file || !*file) {
+        *text = BadUsage(help, arg + " wants a file name");
+        return 2;
+      }
+      (arg == "--record" ? options->record : arg == "--play" ? options->play : options->trace) = file;
     } else {
       *text = BadUsage(help, "unknown option '" + args[i] + "'");
       return 2;
     }
+  }
+  if (!options->record.empty() && !options->play.empty()) {
+    *text = BadUsage(help, "--record and --play exclude each other");
+    return 2;
+  }
+  if (!options->trace.empty() && options->record.empty()) {
+    *text = BadUsage(help, "--trace goes with --record");
+    return 2;
   }
   // A window size asks for a window, unless full screen is asked for too.
   if (scaleGiven && options->mode == ScreenMode::kUnset) options->mode = ScreenMode::kWindow;

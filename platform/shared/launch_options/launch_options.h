@@ -1,6 +1,7 @@
 // The command line of the desktop game, the same on every desktop system:
-// how the picture is shown. None of it reaches the game itself, which always
-// sees one 320 x 240 screen.
+// how the picture is shown, and whether the game is recorded or a recording
+// is watched. None of it reaches the game itself, which always sees one
+// 320 x 240 screen.
 #pragma once
 
 #include <string>
@@ -14,6 +15,9 @@ struct LaunchOptions {
   ScreenMode mode = ScreenMode::kUnset;  // unset: the remembered choice, else full screen
   int display = 0;                       // 1-based; 0: the monitor that holds the mouse
   int scale = 0;                         // the window's whole factor; 0: the largest that fits
+  std::string record;                    // --record FILE: the replay file the game is recorded into
+  std::string play;                      // --play FILE: the replay file watched instead of playing
+  std::string trace;                     // --trace FILE (with --record): the trace of the passes
 };
 
 // What the program's help says about its own system: where the high score
@@ -26,7 +30,8 @@ struct LaunchHelp {
 // Reads the words after the program's name. Returns -1 when the game is to
 // start; otherwise the exit status to end with at once, with `text` to show:
 // 0 after --help or --version (for standard output), 2 for an option it does
-// not know (the reason and the usage, for standard error).
+// not know or options that exclude each other (the reason and the usage, for
+// standard error).
 int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& help, LaunchOptions* options,
                       std::string* text);
 

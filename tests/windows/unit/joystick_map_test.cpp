@@ -3,7 +3,7 @@
 // the stick's rest band, the d-pad over the stick, buttons 1 to 8.
 #include <gtest/gtest.h>
 
-#include "input/pad_mapping.h"
+#include "base/pad_mapping.h"
 #include "platform/win32/joystick_map.h"
 
 namespace {
@@ -15,8 +15,8 @@ struct PadCase {
   int x, y;
 };
 
-devices::JoystickReading Read(const XINPUT_GAMEPAD& pad) {
-  return devices::ReadingOfPad(platform::win32::XInputPadState(pad));
+foreground::JoystickReading Read(const XINPUT_GAMEPAD& pad) {
+  return foreground::ReadingOfPad(platform::win32::XInputPadState(pad));
 }
 
 TEST(XInputPad, AxesAsTheGameReadsThem) {
@@ -36,7 +36,7 @@ TEST(XInputPad, AxesAsTheGameReadsThem) {
     pad.wButtons = c.buttons;
     pad.sThumbLX = c.lx;
     pad.sThumbLY = c.ly;
-    const devices::JoystickReading reading = Read(pad);
+    const foreground::JoystickReading reading = Read(pad);
     EXPECT_EQ(reading.x, c.x) << c.what;
     EXPECT_EQ(reading.y, c.y) << c.what;
   }
@@ -49,7 +49,7 @@ TEST(XInputPad, ButtonsOneToEight) {
   for (int b = 0; b < 8; ++b) {
     XINPUT_GAMEPAD pad{};
     pad.wButtons = order[b];
-    const devices::JoystickReading reading = Read(pad);
+    const foreground::JoystickReading reading = Read(pad);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(reading.buttons[i], i == b ? 0x80 : 0) << "button " << b + 1;
   }
 }
@@ -60,7 +60,7 @@ int WinmmX(DWORD value, UINT low, UINT high) {
   JOYCAPSW caps{};
   caps.wXmin = low;
   caps.wXmax = high;
-  return devices::ReadingOfPad(platform::win32::WinmmPadState(info, caps)).x;
+  return foreground::ReadingOfPad(platform::win32::WinmmPadState(info, caps)).x;
 }
 
 TEST(WinmmJoystick, AxesFromTheCalibratedRange) {

@@ -2,10 +2,10 @@
 // for every platform's pads.
 #pragma once
 
-#include "input/foreground_devices.h"
+#include "base/foreground_devices.h"
 #include "platform/input_devices.h"
 
-namespace devices {
+namespace foreground {
 
 // The rest band of a thumbstick, on a full deflection of 32767: the figure
 // controller makers recommend for the left stick.
@@ -23,4 +23,4 @@ int StickAxis(const platform::PadAxis& axis);
 // joystick reads its first two axes as they are and its first eight buttons.
 JoystickReading ReadingOfPad(const platform::RawPadState& pad);
 
-}  // namespace devices
+}  // namespace foreground

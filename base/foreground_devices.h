@@ -11,7 +11,7 @@
 
 #include "platform/input_devices.h"
 
-namespace devices {
+namespace foreground {
 
 // Outcome of reading a device.
 enum class InputRead {
@@ -71,4 +71,4 @@ bool JoystickAttached(JoystickHandle joystick);
 // Gives the joystick back and closes it. Harmless for 0.
 void CloseJoystick(JoystickHandle joystick);
 
-}  // namespace devices
+}  // namespace foreground

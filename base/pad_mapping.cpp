@@ -1,6 +1,6 @@
-#include "input/pad_mapping.h"
+#include "base/pad_mapping.h"
 
-namespace devices {
+namespace foreground {
 namespace {
 
 int Clamped(long long value) {
@@ -69,4 +69,4 @@ JoystickReading ReadingOfPad(const platform::RawPadState& pad) {
   return reading;
 }
 
-}  // namespace devices
+}  // namespace foreground

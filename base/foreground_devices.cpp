@@ -1,8 +1,8 @@
-#include "input/foreground_devices.h"
+#include "base/foreground_devices.h"
 
-#include "input/pad_mapping.h"
+#include "base/pad_mapping.h"
 
-namespace devices {
+namespace foreground {
 namespace {
 
 constexpr int kMaxHandles = 32;
@@ -141,4 +141,4 @@ void CloseJoystick(JoystickHandle joystick) {
   *slot = OpenJoystickSlot{};
 }
 
-}  // namespace devices
+}  // namespace foreground
