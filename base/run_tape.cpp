@@ -113,7 +113,11 @@ bool ReadWhole(const char* path, std::vector<std::uint8_t>* out, std::string* re
 }  // namespace
 
 void Diverged(const std::string& what) {
-  const std::string reason = "the replay does not match this game at pass " + std::to_string(PassesDone + 1) + ": " + what;
+  std::string reason = "the replay does not match this game at pass " + std::to_string(PassesDone + 1) + ": " + what;
+  // Another version of the game reads other things: say so.
+  if (Replay.header.gameVersion != platform::GameVersion())
+    reason += " (recorded by version " + Replay.header.gameVersion + " on " + Replay.header.platform + ", this is " +
+              platform::GameVersion() + ")";
   platform::ReplayFailed(reason.c_str());
 }
 

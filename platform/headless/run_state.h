@@ -18,6 +18,8 @@ struct Options {
   std::string recordPath;  // --record, empty for none
   std::string replayPath;  // --replay, empty for none: the script's run
   bool everyFrame = false; // --frames of a replay without --frame: every pass
+  // The runner's own: the frames are drawn only while one it writes is to come.
+  bool drawOnlyFramesWritten = false;
 };
 
 const Script& CurrentScript();
