@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/devices.h"
+#include "base/message_queue.h"
 #include "platform/files.h"
 #include "platform/run_record.h"
 #include "platform/timer.h"
@@ -199,13 +200,13 @@ void Pace(std::uint32_t recordedMs) {
 
 void DrainPlatformMessages() {
   platform::Message msg;
-  while (platform::PeekWindowMessage(&msg)) {
+  while (::PeekWindowMessage(&msg)) {
     // Nothing the game itself posts reaches this queue while replaying.
     if (msg.message == WM_QUIT) {
       RequestStop();
       continue;
     }
-    platform::DispatchWindowMessage(msg);
+    ::DispatchWindowMessage(msg);
   }
 }
 
