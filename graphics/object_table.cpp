@@ -8,6 +8,8 @@
 #include "base/message_box.h"
 #include "graphics/bitmap_surface.h"
 #include "graphics/display.h"
+#include "graphics/picture_variant.h"
+#include "platform/key_letters.h"
 
 ObjectSlot ObjectTable[kObjectCount];
 int LoadColorKey = kDefaultColorKey;
@@ -33,11 +35,10 @@ void GiveColorKey(ObjectSlot& slot) {
   slot.colorKey = LoadColorKey;
 }
 
-// Loads the picture named by the slot's file name into the slot: first from
-// the program directory (as a resource named by the full path, then as the
-// file), then as a resource named by the bare name.
-bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
-  const char* name = slot.fileName;
+// Loads the picture `name` into the slot: first from the program directory
+// (as a resource named by the full path, then as the file), then as a
+// resource named by the bare name.
+bool LoadPicture(ObjectSlot& slot, const char* name, int memoryType) {
   const std::string path = std::string(GetAppPath()) + name;
   slot.surface = LoadBitmapSurface(path.c_str(), &slot.width, &slot.height, memoryType);
   if (slot.surface) {
@@ -55,6 +56,19 @@ bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
   if (CopyBitmapToSurface(slot.surface, &bitmap, 0, 0, 0, 0) != kDrawOk) return false;
   BuildKeySpans(slot.surface);
   return true;
+}
+
+// Loads the picture named by the slot's file name into the slot. A picture
+// that shows the fire key comes in the version made for the letter the
+// player's keyboard carries there, where the program has one.
+bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
+  const std::string variant = KeyLetterVariant(slot.fileName, platform::LetterAtZ());
+  if (!variant.empty()) {
+    if (LoadPicture(slot, variant.c_str(), memoryType)) return true;
+    ReleaseSurface(slot.surface);
+    slot.surface = nullptr;
+  }
+  return LoadPicture(slot, slot.fileName, memoryType);
 }
 
 }  // namespace

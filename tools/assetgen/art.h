@@ -1,6 +1,7 @@
 // Every picture of the game, each made by its own drawing code.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "canvas.h"
@@ -26,10 +27,17 @@ constexpr int kFrameX = 5, kFrameY = 5;
 constexpr int kFrameWidth = 310, kFrameHeight = 230;
 }  // namespace layout
 
+// The letter that the prompts show on their key cap for the fire and start
+// key (the key at Z's place): Z on a QWERTY keyboard. The pictures that
+// show it are also made for the letters other layouts put there
+// (KeyCapVariants), each named after its letter ("Title-Y").
+constexpr const char* kDefaultKeyLetter = "Z";
+constexpr const char* kKeyCapVariants[] = {"Y", "W"};
+
 // Title and logo.
 Canvas DrawLogo();
-Canvas DrawTitle();
-Canvas DrawStartPrompt();
+Canvas DrawTitle(const std::string& key);
+Canvas DrawStartPrompt(const std::string& key);
 // The colour of the band behind the start prompt, shared by both pictures.
 Rgb StartBandColour();
 
@@ -49,13 +57,17 @@ Canvas DrawHole();
 Canvas DrawFrame();
 Canvas DrawTimePanel();
 Canvas DrawRoundPanel();
-Canvas DrawScorePanel();
+Canvas DrawScorePanel(const std::string& key);
 Canvas DrawShotIcon();
 
 // The window icon (key pixels become transparent).
 Canvas DrawIcon();
 
 // Shared pieces.
+// A key cap 11 pixels wide with `key` on it, for a line of text whose top
+// row is textY (the cap reaches 3 rows above and below it).
+constexpr int kKeyCapWidth = 11;
+void DrawKeyCap(Canvas& canvas, int x, int textY, const std::string& key);
 // The kestrel emblem, about size wide.
 Canvas DrawEmblem(int size);
 // "KESTRAVO" in the big lettering.

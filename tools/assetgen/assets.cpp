@@ -42,8 +42,8 @@ void AddWave(std::vector<Asset>& out, const std::string& name, const Samples& sa
 std::vector<Asset> MakeAssets() {
   std::vector<Asset> out;
   AddPicture(out, "Logo", DrawLogo());
-  AddPicture(out, "Title", DrawTitle());
-  AddPicture(out, "Start", DrawStartPrompt());
+  AddPicture(out, "Title", DrawTitle(kDefaultKeyLetter));
+  AddPicture(out, "Start", DrawStartPrompt(kDefaultKeyLetter));
   AddPicture(out, "Number", DrawDigitStrip());
   AddPicture(out, "Number2", DrawBigDigitStrip());
   std::vector<Canvas> raise = DrawGunRaise();
@@ -55,10 +55,18 @@ std::vector<Asset> MakeAssets() {
   AddPicture(out, "Cursor", DrawCursor());
   AddPicture(out, "Hole", DrawHole());
   AddPicture(out, "Frame", DrawFrame());
-  AddPicture(out, "ScoreBack", DrawScorePanel());
+  AddPicture(out, "ScoreBack", DrawScorePanel(kDefaultKeyLetter));
   AddPicture(out, "RoundBack", DrawRoundPanel());
   AddPicture(out, "TimeBack", DrawTimePanel());
   AddPicture(out, "Brid", DrawShotIcon());
+  // The pictures that show the fire key, once more for each letter that
+  // other keyboard layouts put at its place.
+  for (const char* key : kKeyCapVariants) {
+    const std::string suffix = std::string("-") + key;
+    AddPicture(out, "Title" + suffix, DrawTitle(key));
+    AddPicture(out, "Start" + suffix, DrawStartPrompt(key));
+    AddPicture(out, "ScoreBack" + suffix, DrawScorePanel(key));
+  }
 
   AddWave(out, "Logo", MakeLogoChime());
   AddWave(out, "Start", MakeStartJingle());
