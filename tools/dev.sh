@@ -28,7 +28,7 @@ packages=(
   libsdl2-dev libfluidsynth-dev libpng-dev
   fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick
   xfonts-base xfonts-intl-japanese
   clang libclang-rt-14-dev llvm valgrind sox
   time procps

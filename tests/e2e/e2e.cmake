@@ -49,6 +49,15 @@ add_test(NAME e2e.controller
   COMMAND ${e2e_dir}/controller_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/controller
           $<TARGET_FILE:kestravo-e2e-virtual-pad>)
 
+# The prompts on a German and a French keyboard.
+foreach(layout de:Y fr:W)
+  string(REPLACE ":" ";" layout ${layout})
+  list(GET layout 0 name)
+  list(GET layout 1 letter)
+  add_test(NAME e2e.layout.${name}
+    COMMAND ${e2e_dir}/layout_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/layout-${name} ${name} ${letter})
+endforeach()
+
 foreach(how install deb)
   add_test(NAME e2e.${how}
     COMMAND ${e2e_dir}/install_test.sh ${CMAKE_BINARY_DIR} ${e2e_common} ${e2e_runs}/${how} ${how})
