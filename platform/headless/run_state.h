@@ -15,6 +15,10 @@ struct Options {
   std::string audioPath;  // --audio, empty for none
   std::string appDir;     // --app-dir, empty: the executable's directory
   bool noResources = false;
+  // The player's levels over the mix, in percent. The runner's command line
+  // has none: a scripted run always mixes at 100; tests set them.
+  int effectsVolume = 100;
+  int musicVolume = 100;
 };
 
 const Script& CurrentScript();

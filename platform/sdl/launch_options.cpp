@@ -15,7 +15,8 @@ namespace {
 LaunchOptions Current;
 
 constexpr const char* kUsage =
-    "Usage: kestravo [--window | --fullscreen] [--display N] [--scale N]\n";
+    "Usage: kestravo [--window | --fullscreen] [--display N] [--scale N]\n"
+    "                [--sound-volume N] [--music-volume N]\n";
 
 constexpr const char* kHelp =
     "A fairground shooting gallery: five rounds, six shots a round, one high score.\n"
@@ -26,6 +27,9 @@ constexpr const char* kHelp =
     "                 that holds the mouse)\n"
     "  --scale N      the window's size, N times 320 x 240 (implies --window;\n"
     "                 default: the largest that fits 80 % of the monitor)\n"
+    "  --sound-volume N  the loudness of the sound effects, 0 (off) to 100 (the\n"
+    "                 default); remembered for the next start\n"
+    "  --music-volume N  the same for the music\n"
     "  --help         show this help and quit\n"
     "  --version      show the version and quit\n"
     "\n"
@@ -34,7 +38,8 @@ constexpr const char* kHelp =
     "switches between full screen and a window (remembered for the next start).\n"
     "\n"
     "The high score is kept in Set.giw in the directory the game starts in; the\n"
-    "choice of window or full screen in ${XDG_CONFIG_HOME:-~/.config}/kestravo/.\n";
+    "choice of window or full screen and the volumes in\n"
+    "${XDG_CONFIG_HOME:-~/.config}/kestravo/.\n";
 
 int BadUsage(const char* format, const char* what) {
   std::fprintf(stderr, "kestravo: ");
@@ -43,15 +48,17 @@ int BadUsage(const char* format, const char* what) {
   return 2;
 }
 
-// A whole number from 1 to limit, the whole argument.
-bool ReadCount(const char* text, int limit, int* out) {
+// A whole number from first to limit, the whole argument.
+bool ReadNumber(const char* text, int first, int limit, int* out) {
   if (!text || !*text) return false;
   char* end = nullptr;
   const long value = std::strtol(text, &end, 10);
-  if (*end != '\0' || value < 1 || value > limit) return false;
+  if (*end != '\0' || value < first || value > limit) return false;
   *out = static_cast<int>(value);
   return true;
 }
+
+bool ReadCount(const char* text, int limit, int* out) { return ReadNumber(text, 1, limit, out); }
 
 }  // namespace
 
@@ -92,10 +99,16 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
       if (!ReadCount(text, 64, &options->scale))
         return BadUsage("--scale wants a whole factor from 1 on, not '%s'", text ? text : "");
       scaleGiven = true;
+    } else if (arg == "--sound-volume" || arg == "--music-volume") {
+      const char* text = next();
+      int* level = arg == "--sound-volume" ? &options->soundVolume : &options->musicVolume;
+      if (!ReadNumber(text, 0, 100, level))
+        return BadUsage((arg + " wants a level from 0 to 100, not '%s'").c_str(), text ? text : "");
     } else {
       return BadUsage("unknown option '%s'", argv[i]);
     }
-    if (hasValue && arg != "--display" && arg != "--scale") return BadUsage("'%s' takes no value", argv[i]);
+    const bool takesValue = arg == "--display" || arg == "--scale" || arg == "--sound-volume" || arg == "--music-volume";
+    if (hasValue && !takesValue) return BadUsage("'%s' takes no value", argv[i]);
   }
   // A window size asks for a window, unless full screen is asked for too.
   if (scaleGiven && options->mode == ScreenMode::kUnset) options->mode = ScreenMode::kWindow;

@@ -58,6 +58,9 @@ foreach(layout de:Y fr:W)
     COMMAND ${e2e_dir}/layout_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/layout-${name} ${name} ${letter})
 endforeach()
 
+add_test(NAME e2e.volume
+  COMMAND ${e2e_dir}/volume_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/volume)
+
 foreach(how install deb)
   add_test(NAME e2e.${how}
     COMMAND ${e2e_dir}/install_test.sh ${CMAKE_BINARY_DIR} ${e2e_common} ${e2e_runs}/${how} ${how})

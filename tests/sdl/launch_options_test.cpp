@@ -9,6 +9,8 @@
 
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/screen_choice.h"
+#include "platform/sdl/volume_choice.h"
+#include "platform/player_volume.h"
 
 namespace {
 
@@ -66,6 +68,49 @@ TEST(LaunchOptions, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
   }
 }
 
+TEST(LaunchOptions, ReadsTheVolumesFromZeroToAHundred) {
+  struct VolumeCase {
+    std::vector<std::string> args;
+    int status, sound, music;
+  };
+  const VolumeCase cases[] = {
+      {{}, -1, -1, -1},
+      {{"--sound-volume", "0"}, -1, 0, -1},
+      {{"--music-volume=100", "--sound-volume", "35"}, -1, 35, 100},
+      {{"--sound-volume", "101"}, 2, 0, 0},
+      {{"--music-volume", "-1"}, 2, 0, 0},
+      {{"--music-volume", "half"}, 2, 0, 0},
+      {{"--sound-volume"}, 2, 0, 0},
+  };
+  for (const VolumeCase& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("kestravo")};
+    for (const std::string& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    LaunchOptions options;
+    testing::internal::CaptureStderr();
+    const int status = platform::sdl::ParseLaunchOptions(static_cast<int>(argv.size()), argv.data(), &options);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, c.status) << c.args.size();
+    if (status != -1) continue;
+    EXPECT_EQ(options.soundVolume, c.sound);
+    EXPECT_EQ(options.musicVolume, c.music);
+  }
+}
+
+TEST(VolumeChoice, ReadsOnlyWellFormedLevels) {
+  using platform::sdl::ParseVolumeChoice;
+  EXPECT_EQ(ParseVolumeChoice("sound 40\nmusic 0\n").sound, 40);
+  EXPECT_EQ(ParseVolumeChoice("sound 40\nmusic 0\n").music, 0);
+  for (const char* bad : {"", "sound\n", "sound 101\n", "sound -3\n", "sound 4x\n", "sound 40 50\n", "loud 40\n"}) {
+    EXPECT_EQ(ParseVolumeChoice(bad).sound, platform::sdl::kVolumeUnset) << bad;
+    EXPECT_EQ(ParseVolumeChoice(bad).music, platform::sdl::kVolumeUnset) << bad;
+  }
+  platform::sdl::VolumeChoice both;
+  both.sound = 7;
+  both.music = 100;
+  EXPECT_EQ(ParseVolumeChoice(platform::sdl::FormatVolumeChoice(both)).sound, 7);
+  EXPECT_EQ(ParseVolumeChoice(platform::sdl::FormatVolumeChoice(both)).music, 100);
+}
+
 class ScreenChoiceTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -109,6 +154,29 @@ TEST_F(ScreenChoiceTest, AnythingElseInTheFileIsNoChoice) {
   setenv("HOME", dir_.c_str(), 1);
   EXPECT_EQ(platform::sdl::ScreenChoicePath(), dir_ + "/.config/kestravo/screen");
   if (home) setenv("HOME", oldHome.c_str(), 1); else unsetenv("HOME");
+}
+
+// A level given at launch is used and remembered; one not given comes from
+// the last runs; none at all is 100.
+TEST_F(ScreenChoiceTest, TheVolumesGivenAreKeptForTheNextStarts) {
+  LaunchOptions none, quiet;
+  platform::sdl::ChoosePlayerVolume(none);
+  EXPECT_EQ(platform::CurrentPlayerVolume().effects, 100);
+  EXPECT_EQ(platform::CurrentPlayerVolume().music, 100);
+  quiet.musicVolume = 20;
+  platform::sdl::ChoosePlayerVolume(quiet);
+  EXPECT_EQ(platform::CurrentPlayerVolume().effects, 100);
+  EXPECT_EQ(platform::CurrentPlayerVolume().music, 20);
+  LaunchOptions soundOff;
+  soundOff.soundVolume = 0;
+  platform::sdl::ChoosePlayerVolume(soundOff);
+  platform::sdl::ChoosePlayerVolume(none);
+  EXPECT_EQ(platform::CurrentPlayerVolume().effects, 0);
+  EXPECT_EQ(platform::CurrentPlayerVolume().music, 20);
+  std::ifstream in(dir_ + "/new/config/kestravo/volume");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "sound 0\nmusic 20\n");
+  platform::sdl::ChoosePlayerVolume(LaunchOptions{});
 }
 
 }  // namespace
