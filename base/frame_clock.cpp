@@ -10,9 +10,12 @@ void ResetFrameClock() {
 
 void WaitTime(unsigned milliseconds) {
   // Unsigned arithmetic throughout: a deadline that wraps past 2^32 - 1 is
-  // already behind the first reading, so such a wait ends at once.
-  const unsigned deadline = platform::TimerMs() + milliseconds;
-  while (!(platform::TimerMs() > deadline)) {
+  // already behind the first reading, so such a wait ends at once. No reading
+  // is ever past a deadline of exactly 2^32 - 1: that wait ends when the timer
+  // wraps, which is the same instant, one millisecond after the deadline.
+  const unsigned start = platform::TimerMs();
+  const unsigned deadline = start + milliseconds;
+  for (unsigned now = start; !(now > deadline) && !(now < start); now = platform::TimerMs()) {
     platform::BusyWaitTurn();
   }
   ResetFrameClock();

@@ -42,7 +42,10 @@ void LoadSettings() {
 
 void SaveSettings() {
   // Another game in the same directory may have saved a higher score since
-  // this one started: it is kept, never lowered by this run.
+  // this one started: it is kept, never lowered by this run. Under the lock,
+  // so that two games ending at once cannot both read the old score and the
+  // later replacement drop the other's.
+  const platform::FileLock lock(kSettingsName);
   int onDisk = HighScore;
   if (ReadScore(&onDisk) && onDisk > HighScore) HighScore = onDisk;
   const unsigned value = static_cast<unsigned>(HighScore);

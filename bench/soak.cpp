@@ -37,7 +37,7 @@
 #include "platform/headless/run_state.h"
 #include "platform/headless/script.h"
 #include "platform/headless/scripted_devices.h"
-#include "platform/posix/program_file.h"
+#include "platform/shared/posix/program_file.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/window.h"

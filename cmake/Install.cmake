@@ -1,10 +1,14 @@
-# Installing the game, where Debian puts games:
+# Installing the game, where Debian puts games (the share/ paths are
+# GNUInstallDirs' and follow a packager's CMAKE_INSTALL_DATADIR, MANDIR and
+# DOCDIR; the first two are the cache entries KESTRAVO_INSTALL_DIR and
+# KESTRAVO_COMMAND_DIR):
 #
 #   lib/games/kestravo/kestravo           the program, with Bmp/, Wav/ and Midi/ beside it
 #   lib/games/kestravo/kestravo-desktop   the desktop entry's launcher
 #   games/kestravo                        -> ../lib/games/kestravo/kestravo
 #   share/applications/kestravo.desktop
-#   share/icons/hicolor/NxN/apps/kestravo.png
+#   share/icons/hicolor/NxN/apps/kestravo.png   16 to 256 pixels
+#   share/metainfo/ID.metainfo.xml        what software centres show
 #   share/man/man6/kestravo.6.gz
 #   share/doc/kestravo/                   README, controls, copyright, changelog
 #
@@ -17,20 +21,20 @@ if(NOT TARGET kestravo)
   return()
 endif()
 
-set(KESTRAVO_INSTALL_DIR lib/games/kestravo)
-set(KESTRAVO_COMMAND_DIR games)
-set(KESTRAVO_DEB_RELEASE 1)
-set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
+set(KESTRAVO_INSTALL_DIR lib/games/kestravo CACHE STRING "Where the program and its assets go, under the prefix")
+set(KESTRAVO_COMMAND_DIR games CACHE STRING "Where the command goes, under the prefix")
+set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_out}/bin)
 
 install(TARGETS kestravo RUNTIME DESTINATION ${KESTRAVO_INSTALL_DIR})
 foreach(assets Bmp Wav Midi)
   install(DIRECTORY $<TARGET_FILE_DIR:kestravo>/${assets} DESTINATION ${KESTRAVO_INSTALL_DIR} OPTIONAL)
 endforeach()
-install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/kestravo-desktop.sh
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/kestravo-desktop.sh
         DESTINATION ${KESTRAVO_INSTALL_DIR} RENAME kestravo-desktop)
 
-file(CREATE_LINK ../${KESTRAVO_INSTALL_DIR}/kestravo ${packaging_out}/bin/kestravo SYMBOLIC)
+file(RELATIVE_PATH command_target /prefix/${KESTRAVO_COMMAND_DIR} /prefix/${KESTRAVO_INSTALL_DIR}/kestravo)
+file(CREATE_LINK ${command_target} ${packaging_out}/bin/kestravo SYMBOLIC)
 install(FILES ${packaging_out}/bin/kestravo DESTINATION ${KESTRAVO_COMMAND_DIR})
 
 # The desktop entry names its launcher by absolute path, so it is written at
@@ -41,45 +45,55 @@ install(CODE "
   set(launcher \"\${CMAKE_INSTALL_PREFIX}/${KESTRAVO_INSTALL_DIR}/kestravo-desktop\")
   string(MD5 prefix_id \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   set(desktop \"${packaging_out}/desktop-\${prefix_id}/kestravo.desktop\")
-  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/kestravo.desktop.in\" \"\${desktop}\" @ONLY)
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"\${desktop}\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kestravo.desktop.in\" \"\${desktop}\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE FILES \"\${desktop}\")
 ")
 
-# The icon theme's PNGs, from the icon the program carries.
-add_executable(kestravo-icon-export packaging/icon_export.cpp platform/resource_table/resources.cpp)
-target_include_directories(kestravo-icon-export PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(kestravo-icon-export PRIVATE kestravo_resources SDL2::SDL2 PNG::PNG)
+# The icon theme's PNGs, from the icon's pictures that tools/assetgen draws
+# for each small size (16 to 64 pixels; 128 and 256 repeat the 64's pixels).
+add_executable(kestravo-icon-export packaging/icon_export.cpp)
+target_link_libraries(kestravo-icon-export PRIVATE SDL2::SDL2 PNG::PNG)
+set(icon_pictures)
+foreach(size 16 22 24 32 48 64)
+  list(APPEND icon_pictures ${PROJECT_BINARY_DIR}/Icon/kestravo-${size}.bmp)
+endforeach()
 add_custom_command(
   OUTPUT ${packaging_out}/icons.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${packaging_out}/icons
-  COMMAND kestravo-icon-export ${packaging_out}/icons
+  COMMAND kestravo-icon-export ${packaging_out}/icons ${icon_pictures}
   COMMAND ${CMAKE_COMMAND} -E touch ${packaging_out}/icons.stamp
-  DEPENDS kestravo-icon-export
+  DEPENDS kestravo-icon-export ${icon_pictures}
   COMMENT "Exporting the desktop icon")
 add_custom_target(kestravo-icons ALL DEPENDS ${packaging_out}/icons.stamp)
-install(DIRECTORY ${packaging_out}/icons/ DESTINATION share/icons/hicolor)
+install(DIRECTORY ${packaging_out}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+# What software centres list (AppStream), named after its component.
+set(KESTRAVO_METAINFO ${packaging_out}/${KESTRAVO_APPSTREAM_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/kestravo.metainfo.xml.in ${KESTRAVO_METAINFO} @ONLY)
+install(FILES ${KESTRAVO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual page and the package's changelog, compressed as Debian wants
 # them (-n: no name or time stamp, so the same sources give the same bytes).
 find_program(KESTRAVO_GZIP gzip REQUIRED)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/kestravo.6 ${packaging_out}/kestravo.6 @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.Debian ${packaging_out}/changelog.Debian @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/kestravo.6 ${packaging_out}/kestravo.6 @ONLY)
+# The changelog follows NEWS.md (cmake/News.cmake).
+file(CONFIGURE OUTPUT ${packaging_out}/changelog.Debian CONTENT "${KESTRAVO_DEBIAN_CHANGELOG}")
 add_custom_command(
   OUTPUT ${packaging_out}/kestravo.6.gz ${packaging_out}/changelog.Debian.gz
   COMMAND ${KESTRAVO_GZIP} -9nf -k ${packaging_out}/kestravo.6 ${packaging_out}/changelog.Debian
   DEPENDS ${packaging_out}/kestravo.6 ${packaging_out}/changelog.Debian
   COMMENT "Compressing the manual page and the changelog")
 add_custom_target(kestravo-docs ALL DEPENDS ${packaging_out}/kestravo.6.gz ${packaging_out}/changelog.Debian.gz)
-install(FILES ${packaging_out}/kestravo.6.gz DESTINATION share/man/man6)
+install(FILES ${packaging_out}/kestravo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The player's documents: how to play, the controls, the pictures the README
 # shows, the copyright and the changelog; the developers' notes stay out.
-set(doc_dir share/doc/kestravo)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright
+set(doc_dir ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
         ${packaging_out}/changelog.Debian.gz DESTINATION ${doc_dir})
-install(FILES ${CMAKE_SOURCE_DIR}/docs/CONTROLS.md DESTINATION ${doc_dir}/docs)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME kestravo)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots/ DESTINATION ${doc_dir}/docs/screenshots
+install(FILES ${PROJECT_SOURCE_DIR}/docs/CONTROLS.md DESTINATION ${doc_dir}/docs)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kestravo)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots/ DESTINATION ${doc_dir}/docs/screenshots
         FILES_MATCHING PATTERN "*.png")
 
 # The Debian package.
@@ -95,7 +109,6 @@ targets slides in and turns; slide the cross-hair along the row and make six
 shots count against the clock. Each target scores up to ten points by how
 close the nearest hole lies to its centre, and the best total is kept as the
 high score. Keyboard or game controller; music through FluidSynth.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${KESTRAVO_DEB_RELEASE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -116,4 +129,36 @@ endif()
 # Japanese texts need a Japanese font there (an English line below each text
 # is readable with any).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base, xfonts-intl-japanese")
+# The source release: `cmake --build build --target package_source` makes
+# kestravo-VERSION.tar.xz of the checkout as git holds it (tracked files and
+# new ones not ignored), leaving out git's own files, build trees and what
+# .gitignore names. It builds and tests with no git and no network.
+# A path as a regular expression of CPACK_SOURCE_IGNORE_FILES, which CPack
+# writes into its configuration file as a quoted string: each special
+# character behind two backslashes, one for the file and one for the
+# expression.
+function(kestravo_regex_path out path)
+  foreach(special . + * ? ^ $ | "(" ")")
+    string(REPLACE "${special}" "\\\\${special}" path "${path}")
+  endforeach()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+kestravo_regex_path(source_pattern ${CMAKE_SOURCE_DIR})
+kestravo_regex_path(binary_pattern ${CMAKE_BINARY_DIR})
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME kestravo-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES
+  "^${source_pattern}/\\\\.git(/|$)"
+  "^${source_pattern}/build[^/]*/"
+  "^${source_pattern}/out/"
+  "^${source_pattern}/Set\\\\.giw$"
+  "^${binary_pattern}/"
+  "/node_modules/"
+  "\\\\.swp$")
+
+# The prefix, and time stamps from the source, not from the clock
+# (cmake/PackageOptions.cmake).
+set(CPACK_KESTRAVO_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_KESTRAVO_RELEASE_EPOCH ${KESTRAVO_RELEASE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/PackageOptions.cmake)
 include(CPack)

@@ -10,15 +10,16 @@ target_compile_options(kestravo-launcher PRIVATE -municode)
 target_link_options(kestravo-launcher PRIVATE -municode)
 target_link_libraries(kestravo-launcher PRIVATE shell32 ole32 user32)
 set_source_files_properties(packaging/windows/launcher.rc PROPERTIES
-  OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/tools/main.ico)
-target_include_directories(kestravo-launcher PRIVATE ${CMAKE_BINARY_DIR}/tools)
+  OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/tools/main.ico)
+target_include_directories(kestravo-launcher PRIVATE ${PROJECT_BINARY_DIR}/tools)
 add_dependencies(kestravo-launcher kestravo_assets)
 
 install(TARGETS kestravo kestravo-launcher RUNTIME DESTINATION .)
 foreach(assets Bmp Wav Midi)
-  install(DIRECTORY ${CMAKE_BINARY_DIR}/${assets} DESTINATION .)
+  install(DIRECTORY ${PROJECT_BINARY_DIR}/${assets} DESTINATION .)
 endforeach()
 install(FILES README.md DESTINATION . RENAME README.txt)
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_PACKAGE_NAME kestravo)
 set(CPACK_PACKAGE_VENDOR "KESTRAVO")
@@ -36,11 +37,12 @@ set(CPACK_NSIS_DISPLAY_NAME KESTRAVO)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # A 64-bit installer for the 64-bit game (and one that a 64-bit-only Wine runs).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/tools/main.ico)
-set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/tools/main.ico)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/tools/main.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/tools/main.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME kestravo.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+# The installer shows the licence before it installs.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 # The Start menu entry, named like the game, with the game's icon.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA

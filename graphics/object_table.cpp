@@ -11,10 +11,18 @@
 #include "graphics/picture_variant.h"
 #include "platform/key_letters.h"
 
+// The table is 2.9 MB. With a constant non-zero default in each slot it
+// would be stored whole in the executable; zero-filled, it takes no room
+// there, and its slots are made free when the program starts.
 ObjectSlot ObjectTable[kObjectCount];
 int LoadColorKey = kDefaultColorKey;
 
 namespace {
+
+[[maybe_unused]] const bool TableFree = [] {
+  for (ObjectSlot& slot : ObjectTable) slot = kFreeObjectSlot;
+  return true;
+}();
 
 constexpr int kFirstFreeObject = 2;
 
@@ -75,7 +83,7 @@ bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
 
 void ResetObjectSlot(int object) {
   if (!ValidObject(object)) return;
-  ObjectTable[object] = ObjectSlot{};
+  ObjectTable[object] = kFreeObjectSlot;
 }
 
 int LoadObject(const char* fileName, int memoryType) {

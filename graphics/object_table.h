@@ -15,11 +15,15 @@ constexpr const char* kBlankObjectName = "NULLOBJECT";
 struct ObjectSlot {
   Surface* surface = nullptr;
   char fileName[kObjectNameSize] = {};  // empty: the slot is free
-  int colorKey = kDefaultColorKey;      // a colour 0x00BBGGRR
+  int colorKey = 0;                     // a colour 0x00BBGGRR
   std::uint16_t width = 0;
   std::uint16_t height = 0;
 };
 
+// A free slot: no picture, the default colour key.
+constexpr ObjectSlot kFreeObjectSlot{nullptr, {}, kDefaultColorKey, 0, 0};
+
+// Every slot is kFreeObjectSlot from before the program's main.
 extern ObjectSlot ObjectTable[kObjectCount];
 
 // The colour every loaded or created object gets as its colour key.

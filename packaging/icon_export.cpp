@@ -1,7 +1,8 @@
-// kestravo-icon-export DIR: writes the program's built-in "MAIN" icon as the
-// PNG files of a desktop icon theme, DIR/NxN/apps/kestravo.png. The icon is
-// pixel art, so the larger sizes are whole multiples of its own size, each
-// pixel repeated, never smoothed.
+// kestravo-icon-export DIR ICON.bmp...: writes the icon's pictures, one drawn
+// for each small size (tools/assetgen), as the PNG files of a desktop icon
+// theme, DIR/NxN/apps/kestravo.png. The icon is pixel art, so the sizes
+// above the largest picture are whole multiples of it, each pixel repeated,
+// never smoothed, up to 256.
 #include <png.h>
 #include <SDL.h>
 #include <sys/stat.h>
@@ -10,8 +11,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "platform/resources.h"
 
 namespace {
 
@@ -50,41 +49,45 @@ bool WriteScaledPng(const std::string& path, const SDL_Surface* rgba, int factor
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
-    return 2;
-  }
-  const std::string dir = argv[1];
-  platform::ResourceData icon;
-  if (!platform::FindResource(platform::kResourceIcon, "MAIN", &icon)) {
-    std::fprintf(stderr, "kestravo-icon-export: the program carries no MAIN icon\n");
-    return 1;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(icon.data, static_cast<int>(icon.size));
-  SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
-  if (!loaded) {
-    std::fprintf(stderr, "kestravo-icon-export: the MAIN icon is no bitmap: %s\n", SDL_GetError());
-    return 1;
-  }
-  // RGBA in memory order, as PNG stores it.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba || rgba->w != rgba->h || rgba->w < 16) {
-    std::fprintf(stderr, "kestravo-icon-export: the MAIN icon is not a square of 16 pixels or more\n");
-    return 1;
-  }
-  int written = 0;
+bool WriteSizes(const std::string& dir, const SDL_Surface* rgba, bool multiples, int* written) {
   for (int factor = 1; rgba->w * factor <= 256; factor *= 2) {
     const int size = rgba->w * factor;
     const std::string apps = dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
     if (!MakeDirectories(apps) || !WriteScaledPng(apps + "/kestravo.png", rgba, factor)) {
       std::fprintf(stderr, "kestravo-icon-export: cannot write into %s\n", apps.c_str());
+      return false;
+    }
+    ++*written;
+    if (!multiples) break;
+  }
+  return true;
+}
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s DIR ICON.bmp...\n", argv[0]);
+    return 2;
+  }
+  const std::string dir = argv[1];
+  int written = 0;
+  for (int i = 2; i < argc; ++i) {
+    SDL_Surface* loaded = SDL_LoadBMP(argv[i]);
+    if (!loaded) {
+      std::fprintf(stderr, "kestravo-icon-export: %s: %s\n", argv[i], SDL_GetError());
       return 1;
     }
-    ++written;
+    // RGBA in memory order, as PNG stores it.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba || rgba->w != rgba->h || rgba->w < 16) {
+      std::fprintf(stderr, "kestravo-icon-export: %s is not a square of 16 pixels or more\n", argv[i]);
+      return 1;
+    }
+    // The last picture, the largest, stands for the sizes above it too.
+    const bool ok = WriteSizes(dir, rgba, i == argc - 1, &written);
+    SDL_FreeSurface(rgba);
+    if (!ok) return 1;
   }
-  SDL_FreeSurface(rgba);
   std::printf("kestravo-icon-export: %d sizes in %s\n", written, dir.c_str());
   return 0;
 }

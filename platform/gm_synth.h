@@ -14,6 +14,10 @@
 
 namespace platform {
 
+// True where this build has a General MIDI synthesizer at all (one that
+// plays soundfonts), whether or not a soundfont is found.
+bool HasMidiSynth();
+
 // Starts the synthesizer (with the first soundfont that loads, where it needs one); false when there is none; keeps the C library's random sequence as it was.
 bool StartMidiSynth();
 

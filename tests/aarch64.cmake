@@ -13,7 +13,8 @@ endif()
 
 find_program(KESTRAVO_QEMU_AARCH64 qemu-aarch64 REQUIRED)
 kestravo_script_tests(PREFIX script.aarch64
-  RUNNER ${KESTRAVO_QEMU_AARCH64} -L ${KESTRAVO_AARCH64_SYSROOT} ${KESTRAVO_AARCH64_HEADLESS})
+  RUNNER ${KESTRAVO_QEMU_AARCH64} -L ${KESTRAVO_AARCH64_SYSROOT} ${KESTRAVO_AARCH64_HEADLESS}
+  NO_GM_SYNTH)
 get_property(aarch64_tests DIRECTORY PROPERTY TESTS)
 list(FILTER aarch64_tests INCLUDE REGEX "^script\\.aarch64\\.")
 set_tests_properties(${aarch64_tests} PROPERTIES LABELS "script;aarch64")

@@ -9,12 +9,12 @@ target_link_libraries(kestravo-frame-compare PRIVATE PNG::PNG)
 
 # The native runner at a chosen level of the row kernels, or "not run".
 # Every graphics/pixel_rows*.cpp: the kernels of each level.
-file(GLOB row_kernel_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/graphics/pixel_rows*.cpp)
+file(GLOB row_kernel_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/graphics/pixel_rows*.cpp)
 add_executable(kestravo-with-row-level ${CMAKE_CURRENT_LIST_DIR}/scripts/tools/with_row_level.cpp
                ${row_kernel_sources})
-target_include_directories(kestravo-with-row-level PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(kestravo-with-row-level PRIVATE ${PROJECT_SOURCE_DIR})
 
-# kestravo_script_tests(PREFIX NAME RUNNER COMMAND... [FRAMES_ONLY] [ROW_LEVEL LEVEL])
+# kestravo_script_tests(PREFIX NAME RUNNER COMMAND... [FRAMES_ONLY] [ROW_LEVEL LEVEL] [NO_GM_SYNTH])
 #
 # Registers every script as the test NAME.SCRIPT, run by COMMAND: the path of a
 # kestravo-headless build, after the emulator or loader it needs, e.g.
@@ -23,10 +23,12 @@ target_include_directories(kestravo-with-row-level PRIVATE ${CMAKE_SOURCE_DIR})
 # The same scripts, goldens and comparison serve every runner. FRAMES_ONLY
 # takes only the scripts with golden frames; ROW_LEVEL runs a native runner
 # with the row kernels of that level (skipped where the processor lacks it).
+# NO_GM_SYNTH says the runner has no General MIDI synthesizer: the test
+# NAME.no-gm-synth checks that it refuses a script naming a soundfont.
 # Callable from any directory once tests/ is added; the runs go to
 # <build>/tests/script-runs/NAME/SCRIPT.
 function(kestravo_script_tests)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "FRAMES_ONLY" "PREFIX;ROW_LEVEL" "RUNNER")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "FRAMES_ONLY;NO_GM_SYNTH" "PREFIX;ROW_LEVEL" "RUNNER")
   if(NOT arg_PREFIX OR NOT arg_RUNNER)
     message(FATAL_ERROR "kestravo_script_tests needs PREFIX and RUNNER")
   endif()
@@ -48,10 +50,16 @@ function(kestravo_script_tests)
     endif()
     add_test(NAME ${arg_PREFIX}.${name}
       COMMAND ${launcher} ${tests_dir}/run_script.sh ${script}
-              ${CMAKE_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/${name}
+              ${PROJECT_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/${name}
               $<TARGET_FILE:kestravo-frame-compare> -- ${arg_RUNNER})
     set_tests_properties(${arg_PREFIX}.${name} PROPERTIES LABELS script SKIP_RETURN_CODE 77)
   endforeach()
+  if(arg_NO_GM_SYNTH)
+    add_test(NAME ${arg_PREFIX}.no-gm-synth
+      COMMAND ${tests_dir}/soundfont_refused.sh ${CMAKE_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/no-gm-synth
+              -- ${arg_RUNNER})
+    set_tests_properties(${arg_PREFIX}.no-gm-synth PROPERTIES LABELS script)
+  endif()
 endfunction()
 
 kestravo_script_tests(PREFIX script RUNNER $<TARGET_FILE:kestravo-headless>)
@@ -66,12 +74,12 @@ endforeach()
 # The same runner with the built-in PNG writer, where the build chose libpng:
 # its frames must show the same pixels as the goldens.
 if(KESTRAVO_PNG_WRITER STREQUAL kestravo_png_libpng)
-  add_executable(kestravo-headless-stored-png ${CMAKE_SOURCE_DIR}/platform/headless/main.cpp)
+  add_executable(kestravo-headless-stored-png ${PROJECT_SOURCE_DIR}/platform/headless/main.cpp)
   target_link_libraries(kestravo-headless-stored-png PRIVATE
-    kestravo_game ${KESTRAVO_LINUX_PLATFORM} kestravo_platform_headless kestravo_png_stored kestravo_resources)
+    kestravo_game ${KESTRAVO_SHARED_PIECES} kestravo_platform_headless kestravo_png_stored kestravo_resources)
   # In the build's top directory, beside the assets that the runner finds
   # beside itself.
-  set_target_properties(kestravo-headless-stored-png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_target_properties(kestravo-headless-stored-png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   kestravo_with_assets(kestravo-headless-stored-png)
   kestravo_script_tests(PREFIX script.stored-png RUNNER $<TARGET_FILE:kestravo-headless-stored-png>)
 endif()

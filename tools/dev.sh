@@ -2,7 +2,10 @@
 # One entry point for setting up, building, playing and testing KESTRAVO on
 # Debian 12.
 #
-#   tools/dev.sh play    install what is missing, build, start the game
+#   tools/dev.sh play [OPTIONS]
+#                        install what building and playing need, build the
+#                        game and its assets (no tests), start the game with
+#                        OPTIONS (tools/dev.sh play --window)
 #   tools/dev.sh test    install what is missing, then every stage of the
 #                        test command in turn (see test_stages below); with
 #                        names, only those stages: tools/dev.sh test aarch64
@@ -23,30 +26,50 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KESTRAVO_BUILD_DIR:-$root/build}
 cpus=$(nproc 2>/dev/null || echo 2)
 
-packages=(
-  build-essential cmake ninja-build pkg-config git xxd
+# What building and playing the game needs (tools/dev.sh play): the compiler,
+# CMake and Ninja, SDL2, FluidSynth and libpng, a General MIDI soundfont, and
+# the X fonts of the error boxes' texts (the package recommends them too).
+play_packages=(
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libfluidsynth-dev libpng-dev
-  fluid-soundfont-gm timgm6mb-soundfont
+  fluid-soundfont-gm
+  xfonts-base xfonts-intl-japanese
+)
+
+# What the tests, the benchmarks and the other platforms' builds need
+# besides (every other command).
+packages=(
+  "${play_packages[@]}"
+  git xxd timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick
-  xfonts-base xfonts-intl-japanese
   clang libclang-rt-14-dev llvm valgrind sox
   time procps
   qemu-user g++-aarch64-linux-gnu
-  lintian icewm x11-utils
+  lintian icewm x11-utils appstream desktop-file-utils
   emscripten node-acorn chromium
   g++-mingw-w64-x86-64 wine wine64 nsis zip unzip
 )
 
-setup() {
+# Installs what is missing of the named packages.
+install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
+  [ ${#missing[@]} -eq 0 ] || install_packages "${missing[@]}"
+}
+
+setup_play() {
+  install_missing "${play_packages[@]}"
+}
+
+setup() {
+  local extra=()
   # npm comes with Debian's nodejs or with Node's own packages: ask for
   # Debian's only where there is none.
-  command -v npm >/dev/null 2>&1 || missing+=(npm)
-  [ ${#missing[@]} -eq 0 ] || install_packages "${missing[@]}"
+  command -v npm >/dev/null 2>&1 || extra+=(npm)
+  install_missing "${packages[@]}" "${extra[@]}"
 }
 
 # The browser tests' driver (puppeteer-core) from the npm registry, the
@@ -80,8 +103,20 @@ jobs_for() {
 }
 
 build() {
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAVO_TESTS=ON "$@" >/dev/null
   cmake --build "$build" -j "$(jobs_for 800)"
+}
+
+# Only the game and its assets. A new build tree leaves the tests out (their
+# packages are not installed for playing); one that tools/dev.sh test has
+# set up keeps them, for the next test run.
+build_game() {
+  if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" >/dev/null
+  else
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAVO_TESTS=OFF >/dev/null
+  fi
+  cmake --build "$build" -j "$(jobs_for 800)" --target kestravo
 }
 
 # The Windows programs, cross-built with mingw-w64, and their packages.
@@ -235,11 +270,11 @@ serve() {
 case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
-  play) setup; build; exec "$build/kestravo" ;;
+  play) setup_play; build_game; shift; exec "$build/kestravo" "$@" ;;
   test) setup; shift; run_test_stages "$@" ;;
   bench) setup; shift; bench "$@" ;;
   web) setup; web ;;
   serve) setup; web; serve ;;
   windows) setup; build_windows ;;
-  *) sed -n '2,20p' "$0"; exit 2 ;;
+  *) sed -n '2,23p' "$0"; exit 2 ;;
 esac

@@ -1,6 +1,7 @@
 // The sound device of a scripted run: present unless the script says
 // `sound none`, fed by the virtual clock rather than by a thread.
 #include "platform/headless/audio_out.h"
+#include "platform/headless/host_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -103,7 +104,7 @@ void StartAudioOut() {
   const std::string& path = CurrentOptions().audioPath;
   if (!path.empty()) {
     errno = 0;
-    file = std::fopen(path.c_str(), "wb");
+    file = OpenHostFile(path, "wb");
     if (!file) AudioFailed();
     WriteHeader();
   }

@@ -3,7 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/headless/run_state.h"
-#include "platform/posix/program_file.h"
+#include "platform/shared/posix/program_file.h"
 
 namespace platform {
 

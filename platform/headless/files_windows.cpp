@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 #include "platform/files.h"
 #include "platform/headless/run_state.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless/output_failure.h"
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <windows.h>
 

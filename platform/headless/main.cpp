@@ -7,9 +7,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/game_main.h"
 #include "platform/headless/audio_out.h"
+#include "platform/headless/host_files.h"
 #include "platform/headless/output_failure.h"
 #include "platform/headless/run_state.h"
 #include "platform/headless/script_file.h"
@@ -26,16 +28,53 @@ int Usage() {
   return 2;
 }
 
+// Text from a script or its name, fit for a terminal: printable ASCII and
+// well-formed UTF-8 as they are, every other byte (a NUL, an escape
+// sequence's ESC, a C1 control, a byte of another encoding) as \xNN, so
+// nothing cuts the message short or reaches the terminal as a command.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char byte = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;  // of a well-formed character starting here
+    if (byte >= 0x20 && byte < 0x7F) {
+      length = 1;
+    } else if (byte >= 0xC2 && byte <= 0xF4) {
+      const std::size_t want = byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+      unsigned code = byte & (0x3F >> (want - 1));
+      std::size_t n = 1;
+      while (n < want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) {
+        code = (code << 6) | (static_cast<unsigned char>(text[i + n]) & 0x3F);
+        ++n;
+      }
+      const unsigned least = want == 2 ? 0xA0 : want == 3 ? 0x800 : 0x10000;  // from 0xA0: no C1 control
+      if (n == want && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)) length = want;
+    }
+    if (length > 0) {
+      out.append(text, i, length);
+      i += length;
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+      out += hex;
+      ++i;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> words = headless::CommandLineWords(argc, argv);
+  const std::size_t count = words.size();
   std::string scriptPath, tracePath;
   headless::Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::string& arg = words[i];
     auto value = [&](std::string* out) {
-      if (i + 1 >= argc) return false;
-      *out = argv[++i];
+      if (i + 1 >= count) return false;
+      *out = words[++i];
       return true;
     };
     if (arg == "--trace") {
@@ -58,7 +97,7 @@ int main(int argc, char** argv) {
 
   std::string text, reason;
   if (!headless::ReadScriptFile(scriptPath, &text, &reason)) {
-    std::fprintf(stderr, "%s: line 0: %s\n", scriptPath.c_str(), reason.c_str());
+    std::fprintf(stderr, "%s: line 0: %s\n", Printable(scriptPath).c_str(), Printable(reason).c_str());
     return 2;
   }
 
@@ -66,7 +105,7 @@ int main(int argc, char** argv) {
   int errorLine = 0;
   std::string error;
   if (!headless::ParseScript(text, &script, &errorLine, &error)) {
-    std::fprintf(stderr, "%s: line %d: %s\n", scriptPath.c_str(), errorLine, error.c_str());
+    std::fprintf(stderr, "%s: line %d: %s\n", Printable(scriptPath).c_str(), errorLine, Printable(error).c_str());
     return 2;
   }
 

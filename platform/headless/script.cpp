@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/dik_codes.h"
+#include "platform/gm_synth.h"
 #include "platform/messages.h"
 
 namespace headless {
@@ -122,6 +123,10 @@ class Parser {
       if (v != "on" && v != "none") return Fail(error, "sound must be 'on' or 'none'");
       script_->soundOn = v == "on";
     } else if (name == "soundfont") {
+      // A build that cannot play the soundfont would run the script on
+      // another synthesizer, with another trace: refused, never ignored.
+      if (v != "none" && !platform::HasMidiSynth())
+        return Fail(error, "soundfont: this build has no General MIDI synthesizer");
       script_->soundfont = v == "none" ? std::string() : v;
     } else if (name == "limit") {
       if (!ParseNumber(v, 1, 1LL << 40, &n)) return Fail(error, "limit must be a pass count from 1");

@@ -1,4 +1,5 @@
 #include "platform/headless/script_file.h"
+#include "platform/headless/host_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +8,7 @@ namespace headless {
 
 bool ReadScriptFile(const std::string& path, std::string* text, std::string* reason) {
   text->clear();
-  std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+  std::FILE* file = path == "-" ? stdin : OpenHostFile(path, "rb");
   if (!file) {
     *reason = "cannot read the script";
     return false;

@@ -1,4 +1,5 @@
 #include "platform/headless/trace.h"
+#include "platform/headless/host_files.h"
 
 #include <cerrno>
 #include <charconv>
@@ -109,7 +110,7 @@ bool OpenTrace(const std::string& path) {
     TraceIsStdout = true;
     return true;
   }
-  TraceFile = std::fopen(path.c_str(), "wb");
+  TraceFile = OpenHostFile(path, "wb");
   if (TraceFile) std::setvbuf(TraceFile, nullptr, _IOFBF, 1 << 16);
   return TraceFile != nullptr;
 }

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/shared/launch_options/volume_choice.h"
+
 namespace platform::sdl {
 
 std::string ConfigDir() {
@@ -22,6 +24,13 @@ bool MakeConfigDir(const std::string& dir) {
     if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) return true;
   }
+}
+
+void ChooseVolume(const LaunchOptions& options) {
+  const std::string dir = ConfigDir();
+  const bool given = options.soundVolume != kVolumeUnset || options.musicVolume != kVolumeUnset;
+  const bool usable = !dir.empty() && (!given || MakeConfigDir(dir));
+  ChoosePlayerVolume(options, usable ? dir + "/volume" : std::string());
 }
 
 }  // namespace platform::sdl

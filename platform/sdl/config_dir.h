@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/shared/launch_options/launch_options.h"
+
 namespace platform::sdl {
 
 // The folder; empty when neither an absolute XDG_CONFIG_HOME nor HOME is set.
@@ -11,5 +13,9 @@ std::string ConfigDir();
 
 // Makes the folder and its parents where missing. False when it cannot be.
 bool MakeConfigDir(const std::string& dir);
+
+// The levels of sound and music for this run, from the launch options and
+// the folder's volume file (see volume_choice.h).
+void ChooseVolume(const LaunchOptions& options);
 
 }  // namespace platform::sdl

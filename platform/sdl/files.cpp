@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/posix/program_file.h"
+#include "platform/shared/posix/program_file.h"
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 // picture is shown (launch_options.h); the game itself takes no arguments.
 #include "platform/game_main.h"
 #include "platform/gm_synth.h"
+#include "platform/sdl/config_dir.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/message_box_process.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/sdl/volume_choice.h"
 
 int main(int argc, char** argv) {
   // The game starts itself again to show a message box.
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   const int status = platform::sdl::ParseLaunchOptions(argc, argv, &options);
   if (status >= 0) return status;
   platform::sdl::SetLaunchOptions(options);
-  platform::sdl::ChoosePlayerVolume(options);
+  platform::sdl::ChooseVolume(options);
   // The soundfont loads while the window and the display come up.
   platform::LoadMidiSynthAhead();
   const int code = WinMain();

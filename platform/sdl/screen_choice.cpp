@@ -1,7 +1,7 @@
 #include "platform/sdl/screen_choice.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 
 #include "platform/files.h"
 #include "platform/sdl/config_dir.h"
@@ -16,7 +16,13 @@ std::string ScreenChoicePath() {
 ScreenMode LoadScreenChoice() {
   const std::string path = ScreenChoicePath();
   if (path.empty()) return ScreenMode::kUnset;
-  std::ifstream in(path);
+  // Read as the settings file is: at once, only from a regular file, and
+  // no more than the longest choice (a FIFO there, or a link to /dev/zero,
+  // must not hold start-up or fill the memory).
+  char text[32];
+  const long size = platform::ReadSmallFile(path.c_str(), text, sizeof text);
+  if (size <= 0) return ScreenMode::kUnset;
+  std::istringstream in(std::string(text, static_cast<std::size_t>(size)));
   std::string word;
   if (!(in >> word)) return ScreenMode::kUnset;
   if (word == "window") return ScreenMode::kWindow;

@@ -1,5 +1,5 @@
 // On a real machine the music uses whichever standard soundfont is installed.
-#include "platform/fluidsynth/soundfonts.h"
+#include "platform/shared/fluidsynth/soundfonts.h"
 
 namespace platform {
 

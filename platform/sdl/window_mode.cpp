@@ -94,7 +94,23 @@ bool ChooseWindowPlace() {
   } else {
     DisplayIndex = DisplayUnderMouse();
   }
+  // A window larger than its monitor has its title bar and the score off
+  // the screen, and past some size no window can be made at all.
+  if (options.scale > 0) {
+    SDL_Rect usable = DisplayBounds();
+    SDL_GetDisplayUsableBounds(DisplayIndex, &usable);
+    const int largest = LargestWindowFactor(usable.w, usable.h);
+    if (options.scale > largest) {
+      std::fprintf(stderr, "kestravo: --scale %d does not fit monitor %d (%d x %d): at most --scale %d\n",
+                   options.scale, DisplayIndex + 1, usable.w, usable.h, largest);
+      return false;
+    }
+  }
   return true;
+}
+
+int LargestWindowFactor(int width, int height) {
+  return std::max(1, std::min(width / kPictureWidth, height / kPictureHeight));
 }
 
 SDL_Window* CreatePlacedWindow(const char* title, Uint32 extraFlags) {

@@ -10,8 +10,13 @@ namespace platform::sdl {
 
 // The mode and monitor for this run, from the command line, else the
 // remembered choice, else full screen on the monitor that holds the mouse.
-// False, with the reason on standard error, for a monitor that is not there.
+// False, with the reason on standard error, for a monitor that is not there
+// or a --scale whose window that monitor cannot hold.
 bool ChooseWindowPlace();
+
+// The largest whole factor whose window fits a monitor area of this size
+// (at least 1: the smallest window is always made).
+int LargestWindowFactor(int width, int height);
 
 // Makes the window as chosen (extraFlags such as SDL_WINDOW_OPENGL added).
 SDL_Window* CreatePlacedWindow(const char* title, Uint32 extraFlags);

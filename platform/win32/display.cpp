@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/win32/flush_pacing.h"
 #include "platform/win32/win32_window.h"
 
 #include <dwmapi.h>
@@ -29,12 +30,10 @@ std::vector<std::uint32_t> Pixels;  // the last frame, 0x00RRGGBB, top row first
 bool HaveFrame = false;
 
 // Pacing by the clock, in QueryPerformanceCounter ticks.
-bool SoftwarePacing = false;
+win32::FlushPacing Pacing;
 LONGLONG TicksPerSecond = 1;
 LONGLONG RefreshTicks = 1;
 LONGLONG PaceOrigin = 0;
-int QuickFlushes = 0;
-constexpr int kQuickFlushesBeforePacing = 10;
 HANDLE PaceTimer = nullptr;
 
 LONGLONG Now() {
@@ -128,16 +127,12 @@ DisplayOpenResult OpenDisplay(int width, int height) {
   TicksPerSecond = frequency.QuadPart;
   RefreshTicks = std::max<LONGLONG>(TicksPerSecond / MonitorRefreshRate(), 1);
   PaceOrigin = Now();
-  QuickFlushes = 0;
   BOOL composition = FALSE;
-  SoftwarePacing = FAILED(DwmIsCompositionEnabled(&composition)) || !composition;
+  Pacing.Start(SUCCEEDED(DwmIsCompositionEnabled(&composition)) && composition);
   if (!PaceTimer) PaceTimer = CreateWaitableTimerExW(nullptr, nullptr, 0x00000002, TIMER_ALL_ACCESS);
   if (!PaceTimer) PaceTimer = CreateWaitableTimerW(nullptr, FALSE, nullptr);
 
   win32::SetPaintHandler(Paint);
-  // A game played with a controller gives the system no input it counts:
-  // keep the screen on and the machine awake while the game has it.
-  SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
   Open = true;
   InvalidateRect(hwnd, nullptr, FALSE);
   return DisplayOpenResult::kOk;
@@ -148,24 +143,19 @@ void CloseDisplay() {
   Open = false;
   HaveFrame = false;
   win32::SetPaintHandler(nullptr);
-  SetThreadExecutionState(ES_CONTINUOUS);
   if (HWND hwnd = GameHwnd()) InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 bool WaitForVerticalBlank() {
   if (!Open || !GameHwnd()) return false;
-  if (SoftwarePacing) {
+  if (Pacing.ByClock()) {
     SleepToNextInterval();
     return true;
   }
   const LONGLONG before = Now();
-  const bool waited = SUCCEEDED(DwmFlush());
+  const bool flushed = SUCCEEDED(DwmFlush());
   const LONGLONG after = Now();
-  // A flush that keeps coming back far sooner than one refresh interval is
-  // not waiting for anything: pace by the clock from then on.
-  QuickFlushes = !waited || after - before < RefreshTicks / 4 ? QuickFlushes + 1 : 0;
-  if (QuickFlushes >= kQuickFlushesBeforePacing) {
-    SoftwarePacing = true;
+  if (Pacing.Flushed(flushed, after - before, RefreshTicks)) {
     PaceOrigin = after;
     SleepToNextInterval();
   }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 #include "platform/win32/win32_window.h"
 
 #undef FindResource

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/win32/win32_window.h"
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
 
 #include <mmsystem.h>
 

@@ -1,5 +1,6 @@
-// Time on Windows: the multimedia timer, set to its finest period (1 ms) for
-// as long as the game runs, so that its readings step by one millisecond.
+// Time on Windows: the multimedia timer, set to its finest period (1 ms)
+// while the game is active (while_active.h), so that its readings step by one
+// millisecond.
 #include "platform/timer.h"
 
 #include <ctime>
@@ -10,11 +11,6 @@
 
 namespace platform {
 namespace {
-
-struct TimerPeriod {
-  TimerPeriod() { timeBeginPeriod(1); }
-  ~TimerPeriod() { timeEndPeriod(1); }
-} Period;
 
 // A waitable timer of high resolution lets a turn of the busy wait sleep a
 // quarter of a millisecond; where the system has none, the turn gives the

@@ -1,5 +1,5 @@
-// The game window on Win32: the class "DEFAULT" and one borderless pop-up
-// over the monitor the game starts on. The system's messages reach the
+// The game window on Win32: the class "DEFAULT" and one window, a
+// borderless pop-up over a monitor or a framed window (window_place.h). The system's messages reach the
 // game's window procedure as they are: the window procedure registered with
 // the class calls it with the message and its parameters, and DefWindowProcW
 // is its default processing.
@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/windows/wide_text.h"
+#include "platform/shared/windows/wide_text.h"
+#include "platform/win32/while_active.h"
 #include "platform/win32/win32_window.h"
+#include "platform/win32/window_place.h"
 
 #include <imm.h>
 
@@ -34,44 +36,35 @@ std::vector<Periodic> Tasks;
 MSG Taken{};
 bool TakenValid = false;
 
-RECT MonitorRectAt(POINT point) {
-  RECT rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTOPRIMARY), &info)) rect = info.rcMonitor;
-  return rect;
-}
-
-// The window keeps covering whichever monitor holds most of it, also after
-// the monitor's resolution changed or the window was moved to another one.
-void CoverMonitor() {
-  if (!Hwnd) return;
-  RECT rect{};
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetMonitorInfoW(MonitorFromWindow(Hwnd, MONITOR_DEFAULTTOPRIMARY), &info)) return;
-  rect = info.rcMonitor;
-  RECT now{};
-  GetWindowRect(Hwnd, &now);
-  if (EqualRect(&now, &rect)) return;
-  SetWindowPos(Hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!Hwnd) Hwnd = hwnd;  // the messages of CreateWindowExW come before it returns
-  if (message == WM_ACTIVATEAPP) Active = wParam != 0;
+  if (message == WM_ACTIVATEAPP) {
+    Active = wParam != 0;
+    SetGameActive(Active);
+  }
   for (MessageWatcher watcher : Watchers) watcher(message, wParam, lParam);
-  if (message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) CoverMonitor();
+  if (message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) KeepFullScreenPlace(hwnd);
   if (message == WM_MOVE) {
     // Moved to another monitor (Win+Shift+arrow): cover that one.
     static HMONITOR monitor = nullptr;
     HMONITOR now = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
-    if (monitor && now != monitor) CoverMonitor();
+    if (monitor && now != monitor) KeepFullScreenPlace(hwnd);
     monitor = now;
   }
+  // Alt+Enter (either Enter), pressed, not repeated: window or full screen.
+  // The game still sees the key, as a system key it leaves alone.
+  if (message == WM_SYSKEYDOWN && wParam == VK_RETURN && (lParam & (1 << 29)) && !(lParam & (1 << 30)))
+    ToggleScreenMode(hwnd);
+  if (message == WM_GETMINMAXINFO) LimitWindowSize(reinterpret_cast<MINMAXINFO*>(lParam));
+  // The display draws each frame into the window's own client area, wherever
+  // the window is on the desktop (a second monitor, a window moved by the
+  // player): to the game the client area's origin is always (0, 0).
+  if (message == WM_MOVE) lParam = 0;
   LRESULT result = GameProc ? GameProc(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) Hwnd = nullptr;
+  if (message == WM_NCDESTROY) {
+    Hwnd = nullptr;
+    SetGameActive(false);
+  }
   return result;
 }
 
@@ -123,12 +116,10 @@ bool CreateGameWindow(const char* title, WindowProc proc) {
   windowClass.lpszClassName = L"DEFAULT";
   RegisterClassW(&windowClass);
 
-  // The monitor the game is started on: the one under the mouse.
-  POINT cursor{0, 0};
-  GetCursorPos(&cursor);
-  const RECT area = MonitorRectAt(cursor);
+  // Full screen or a window, on the monitor chosen at the start.
+  const RECT area = PlacedWindowRect();
   const std::wstring wideTitle = WideFromUtf8(title);
-  HWND hwnd = CreateWindowExW(0, L"DEFAULT", wideTitle.c_str(), WS_POPUP | WS_SYSMENU, area.left, area.top,
+  HWND hwnd = CreateWindowExW(0, L"DEFAULT", wideTitle.c_str(), PlacedWindowStyle(), area.left, area.top,
                               area.right - area.left, area.bottom - area.top, nullptr, nullptr, instance, nullptr);
   if (!hwnd) {
     GameProc = nullptr;
@@ -203,6 +194,9 @@ LRESULT DefaultWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
       // another key; the game has no menu.
       if ((wParam & 0xFFF0) == SC_KEYMENU) return 0;
       return DefWindowProcW(Hwnd, message, wParam, lParam);
+    case WM_SYSCHAR:
+      // Alt with a letter or Enter would look for a menu and beep.
+      return 0;
     case WM_ENDSESSION:
       // Windows is shutting down or the user signs out: the game ends as
       // when its window is closed from outside, saving the high score,

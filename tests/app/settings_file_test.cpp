@@ -184,6 +184,124 @@ TEST_F(SettingsFileTest, AFileWeMayNotWriteIsLeftAloneAndTheModeIsKept) {
   }
 }
 
+// Games ending at the same moment (a logout ends every game of the session):
+// each re-reads the file, keeps the higher score and replaces the file, and
+// no replacement may drop a higher score another game saved meanwhile. Each
+// round, every saver is held at a gate until all are ready, so their saves
+// overlap as closely as processes can.
+TEST_F(SettingsFileTest, ManyGamesSavingAtOnceKeepTheHighestScore) {
+  constexpr int kSavers = 8;
+  constexpr int kRounds = 100;
+  int lost = 0;
+  for (int round = 0; round < kRounds && lost < 5; ++round) {
+    unlink("Set.giw");
+    Write({0x64, 0, 0, 0});
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> savers;
+    for (int i = 0; i < kSavers; ++i) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(gate[1]);
+        HighScore = 100;
+        LoadSettings();
+        // The scores of this round's games, the highest in turn at each place.
+        HighScore = 101 + (i + round) % kSavers;
+        char c;
+        while (read(gate[0], &c, 1) < 0) {
+        }
+        SaveSettings();
+        _exit(0);
+      }
+      savers.push_back(child);
+    }
+    close(gate[0]);
+    close(gate[1]);  // opens the gate: every saver's read returns at once
+    for (pid_t child : savers) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    if (Read() != Bytes{100 + kSavers, 0, 0, 0}) ++lost;
+  }
+  EXPECT_EQ(lost, 0) << "rounds that lost the highest score";
+}
+
+// A symlink at the file's place is the player's: the save goes to the file
+// it leads to, and the link stays. A link to anything but a regular file
+// (/dev/null, a FIFO) is left as it is, and so is what it leads to.
+TEST_F(SettingsFileTest, ASaveThroughASymlinkUpdatesItsTarget) {
+  ASSERT_EQ(mkdir("scores", 0755), 0);
+  std::ofstream("scores/mine.giw", std::ios::binary) << std::string("\x2c\x01\x00\x00", 4);
+  ASSERT_EQ(chmod("scores/mine.giw", 0640), 0);
+  ASSERT_EQ(symlink("scores/mine.giw", "Set.giw"), 0);
+  LoadSettings();
+  EXPECT_EQ(HighScore, 300);
+  HighScore = 1000;
+  SaveSettings();
+  struct stat info;
+  ASSERT_EQ(lstat("Set.giw", &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced";
+  EXPECT_EQ(Read(), (Bytes{0xE8, 0x03, 0, 0}));
+  ASSERT_EQ(stat("scores/mine.giw", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  // A second link to the first leads to the same file.
+  ASSERT_EQ(symlink("../Set.giw", "scores/Set.giw"), 0);
+  ASSERT_EQ(chdir("scores"), 0);
+  HighScore = 1200;
+  SaveSettings();
+  ASSERT_EQ(chdir(".."), 0);
+  EXPECT_EQ(Read(), (Bytes{0xB0, 0x04, 0, 0}));
+  EXPECT_EQ(std::system("test -z \"$(ls -A scores | grep -v -e '^mine.giw$' -e '^Set.giw$')\""), 0);
+
+  ASSERT_EQ(mkfifo("fifo", 0644), 0);
+  for (const char* special : {"/dev/null", "fifo"}) {
+    unlink("Set.giw");
+    ASSERT_EQ(symlink(special, "Set.giw"), 0);
+    HighScore = 100;
+    LoadSettings();
+    HighScore = 2000;
+    SaveSettings();
+    ASSERT_EQ(lstat("Set.giw", &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << special;
+    ASSERT_EQ(stat(special, &info), 0);
+    EXPECT_FALSE(S_ISREG(info.st_mode)) << special;
+  }
+}
+
+// The classic shared layout: a score file the player may write, in a
+// directory only its owner may add files to. No temporary file can be made
+// there, so the file is written where it is.
+TEST_F(SettingsFileTest, AWritableFileInADirectoryWeMayNotWriteIsWrittenInPlace) {
+  Write({0xE8, 0x03, 0, 0, 9, 9});
+  ASSERT_EQ(chmod("Set.giw", 0664), 0);
+  if (geteuid() == 0) {
+    // Root's directory, the player's file.
+    ASSERT_EQ(chmod(".", 0755), 0);
+    ASSERT_EQ(chown("Set.giw", 65534, 65534), 0);
+  } else {
+    ASSERT_EQ(chmod(".", 0555), 0);
+  }
+  struct stat before;
+  ASSERT_EQ(stat("Set.giw", &before), 0);
+  ASSERT_TRUE(AsAnOrdinaryUser([] {
+    HighScore = 100;
+    LoadSettings();
+    if (HighScore != 1000) return 1;
+    HighScore = 2000;
+    SaveSettings();
+    return 0;
+  }));
+  chmod(".", 0755);
+  EXPECT_EQ(Read(), (Bytes{0xD0, 0x07, 0, 0}));
+  struct stat after;
+  ASSERT_EQ(stat("Set.giw", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode & 07777, 0664u);
+  EXPECT_EQ(std::system("test -z \"$(ls -A | grep -v '^Set.giw$')\""), 0);
+}
+
 TEST_F(SettingsFileTest, AFailedSaveIsSilentAndLeavesNoTemporaryFiles) {
   // A directory in the file's place cannot be replaced by a file.
   ASSERT_EQ(mkdir("Set.giw", 0755), 0);

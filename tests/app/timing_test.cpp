@@ -30,6 +30,26 @@ TEST(WaitTime, ADeadlinePastTheWrapEndsAtOnce) {
   EXPECT_EQ(FrameClock, 4294967290u);
 }
 
+// A deadline of exactly 2^32 - 1 has no reading past it: the wait ends
+// where the timer wraps, one millisecond after it, as any other wait does.
+// The deadlines around it end as they always have.
+TEST(WaitTime, ADeadlineOnTheTimersLastMillisecondEndsWhenItWraps) {
+  struct Case {
+    unsigned start, wait, end;
+  } cases[] = {
+      {4294966295u, 1000, 0},           // deadline 4294967295
+      {4294966294u, 1000, 4294967295u},  // deadline 4294967294
+      {4294966296u, 1000, 4294966296u},  // deadline wraps to 0: at once
+      {4294967295u, 0, 0},
+  };
+  for (const Case& c : cases) {
+    StartHeadlessRun(c.start);
+    WaitTime(c.wait);
+    EXPECT_EQ(platform::TimerMs(), c.end) << c.start << " + " << c.wait;
+    EXPECT_EQ(FrameClock, c.end);
+  }
+}
+
 TEST(MessageText, ErrorJoinsNameAndMessage) {
   char text[256];
   ComposeErrorText(text, "LoadObject", "BMPファイルを読み込めません");

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <map>
 
-#include "platform/posix/program_file.h"
+#include "platform/shared/posix/program_file.h"
 
 namespace assets_test {
 

@@ -28,7 +28,7 @@ wait_for_window
 # The window is up before sound and music are: loading a large soundfont can
 # take seconds. The settings are read once they are, just before the first
 # frame, so the logo on the screen says the high score is in memory.
-wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+wait_for_logo
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"
 # The settings file must be written again.
 rm -f "$run/Set.giw"

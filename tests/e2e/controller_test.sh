@@ -39,7 +39,7 @@ press_b() {
   printf 'up 1\n' >&4
 }
 
-wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+wait_for_logo
 say "a controller is plugged in"
 printf 'attach\n' >&4
 say "B on the logo"

@@ -34,6 +34,7 @@ start_game_with() {
   (cd "$dir" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/audio.raw" \
     "$GAME" "$@" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
+  GAME_LOG="$dir/game.log"
   start_watchdog "$GAME_PID" "$XVFB_PID"
   say "started $GAME $* (pid $GAME_PID) in $dir"
 }
@@ -99,8 +100,12 @@ case "$HOW" in
     for option in --window --fullscreen --display --scale --version; do
       grep -q -- "$option" <<<"$out" || fail "--help does not list $option"
     done
-    [ "$("$GAME" --version)" = "kestravo $(sed -n 's/^project(kestravo VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")" ] ||
-      fail "--version says '$("$GAME" --version)'"
+    # The version of project() in CMakeLists.txt, the copyright and the licence.
+    version=$("$GAME" --version) || fail "--version ended with status $?"
+    [ "$(head -n 1 <<<"$version")" = "kestravo $(sed -n 's/^project(kestravo VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")" ] ||
+      fail "--version says '$version'"
+    grep -q '^Copyright (c) 2026 The KESTRAVO developers$' <<<"$version" || fail "--version names no copyright: '$version'"
+    grep -q 'MIT licence' <<<"$version" || fail "--version names no licence: '$version'"
     status=0
     "$GAME" --no-such-option 2>"$run/bad.log" || status=$?
     [ "$status" = 2 ] && grep -q "no-such-option" "$run/bad.log" || fail "a wrong option gave status $status"
@@ -126,6 +131,23 @@ case "$HOW" in
         fail "with DISPLAY $display the game said: $(cat "$run/nodisplay.log")"
       say "DISPLAY $display: status $status, '$(cat "$run/nodisplay.log")'"
     done
+    # A value given to an option that takes none.
+    for option in --help=x --version=1 --window=1; do
+      status=0
+      "$GAME" "$option" >"$run/value.log" 2>&1 || status=$?
+      [ "$status" = 2 ] && grep -q "takes no value" "$run/value.log" || fail "$option gave status $status: $(cat "$run/value.log")"
+    done
+    # A window the monitor cannot hold (1024 x 768 holds 3 times 320 x 240):
+    # refused, with the largest that fits, before any window is made.
+    start_xvfb
+    for scale in 4 51 64; do
+      status=0
+      (cd "$run" && exec timeout -s KILL 60 env SDL_VIDEODRIVER=x11 "$GAME" --scale "$scale" >"$run/scale.log" 2>&1) ||
+        status=$?
+      [ "$status" = 1 ] && [ "$(wc -l <"$run/scale.log")" = 1 ] &&
+        grep -q "kestravo: --scale $scale does not fit monitor 1 (1024 x 768): at most --scale 3" "$run/scale.log" ||
+        fail "--scale $scale: status $status, '$(cat "$run/scale.log")'"
+    done
     ;;
 
   quiet)
@@ -137,9 +159,10 @@ case "$HOW" in
     (cd "$run" && exec env -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=alsa AUDIODEV=kestravo-no-card \
       "$GAME" >"$run/game.log" 2>&1) &
     GAME_PID=$!
+    GAME_LOG="$run/game.log"
     start_watchdog "$GAME_PID" "$XVFB_PID"
     wait_for_window
-    wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+    wait_for_logo
     quit_with_escape
     [ "$(cat "$run/game.log")" = "kestravo: no sound device; playing without sound" ] ||
       fail "a start without sound printed: $(cat "$run/game.log")"
@@ -212,7 +235,7 @@ case "$HOW" in
     start_xvfb
     start_game_with "$run" --fullscreen
     wait_for_window
-    wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+    wait_for_logo
     # As a window manager that places windows might: the game's window moved
     # away from the corner of the screen. The picture must go on.
     current_window && xdotool windowmove "$GAME_WINDOW" 40 30
@@ -227,7 +250,7 @@ case "$HOW" in
     start_xvfb
     start_game_with "$run" --fullscreen
     wait_for_window
-    wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+    wait_for_logo
     # A window manager that frames the windows it finds: it must not leave
     # a title bar over the game or push the picture down.
     HOME="$E2E_WORK/home" icewm >"$E2E_WORK/icewm.log" 2>&1 &

@@ -63,7 +63,7 @@ add_test(NAME e2e.volume
 
 foreach(how install deb)
   add_test(NAME e2e.${how}
-    COMMAND ${e2e_dir}/install_test.sh ${CMAKE_BINARY_DIR} ${e2e_common} ${e2e_runs}/${how} ${how})
+    COMMAND ${e2e_dir}/install_test.sh ${PROJECT_BINARY_DIR} ${e2e_common} ${e2e_runs}/${how} ${how})
 endforeach()
 
 include(${e2e_dir}/desktop.cmake)

@@ -3,7 +3,8 @@
 # the .deb that cpack makes, checked by lintian and unpacked. Checks the
 # layout (the program, stripped, with its Bmp/, Wav/ and Midi/ in
 # lib/games/kestravo/, the kestravo command in games/, the desktop entry, the
-# icon, the compressed manual page, the player's documents), then starts the
+# icons at every size, the AppStream metainfo, the compressed manual page,
+# the player's documents), then starts the
 # installed command under Xvfb from another directory and waits for the title.
 #
 #   install_test.sh BUILD_DIR KESTRAVO_HEADLESS E2E_CHECK WORKDIR install|deb
@@ -75,10 +76,43 @@ desktop="$root/share/applications/kestravo.desktop"
 [ -f "$desktop" ] || fail "no share/applications/kestravo.desktop"
 grep -qx 'Type=Application' "$desktop" || fail "the desktop entry is not an application"
 grep -qx 'Icon=kestravo' "$desktop" || fail "the desktop entry names no kestravo icon"
-launcher=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+launcher=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop" | head -n 1)
 [ -n "$launcher" ] || fail "the desktop entry runs nothing"
-icons=$(ls "$root"/share/icons/hicolor/*/apps/kestravo.png 2>/dev/null | wc -l)
-[ "$icons" -gt 0 ] || fail "no icon in share/icons/hicolor"
+desktop-file-validate "$desktop" || fail "desktop-file-validate finds fault with the desktop entry"
+# The second way to start it, from the entry's menu.
+grep -qx 'Actions=window;' "$desktop" || fail "the desktop entry offers no action"
+grep -qx "Exec=$launcher --window" "$desktop" || fail "the action \"Play in a window\" does not run $launcher --window"
+grep -qx 'Name=Play in a window' "$desktop" || fail "the desktop entry's action is not called \"Play in a window\""
+icons=0
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$root/share/icons/hicolor/${size}x$size/apps/kestravo.png"
+  [ -f "$icon" ] || fail "no ${size}x$size icon in share/icons/hicolor"
+  # The PNG header's width and height, 4 bytes each from byte 16.
+  dimensions=$(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+  [ "$dimensions" = "$size $size" ] || fail "the ${size}x$size icon is $dimensions pixels"
+  icons=$((icons + 1))
+done
+
+# What software centres show: valid AppStream with no warning, the README's
+# screenshots, the releases of NEWS.md up to this version.
+metainfo=$(ls "$root"/share/metainfo/*.metainfo.xml 2>/dev/null | head -n 1)
+[ -n "$metainfo" ] || fail "no AppStream metainfo in share/metainfo"
+if ! appstreamcli validate --no-net --pedantic "$metainfo" >"$E2E_WORK/appstream.log" 2>&1; then
+  cat "$E2E_WORK/appstream.log"
+  fail "appstreamcli finds fault with $(basename "$metainfo")"
+fi
+source_dir=$(cd "$here/../.." && pwd)
+shown=$(grep -o 'docs/screenshots/[a-z-]*\.png' "$source_dir/README.md" | head -n 3 | sed 's|.*/||' | tr '\n' ' ')
+listed=$(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo" | tr '\n' ' ')
+[ "$listed" = "$shown" ] || fail "the metainfo's screenshots ($listed) are not the README's ($shown)"
+version=$(sed -n 's/^project(kestravo VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, not $version"
+for control in keyboard gamepad; do
+  grep -q "<control>$control</control>" "$metainfo" || fail "the metainfo does not say the game supports the $control"
+done
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metainfo has no content rating"
+say "AppStream: $(basename "$metainfo") valid, $(grep -c '<release ' "$metainfo") releases, screenshots $listed"
 say "layout: $private with its assets, games/kestravo, the desktop entry, $icons icon sizes, the documents"
 
 REFS="$E2E_WORK/refs"

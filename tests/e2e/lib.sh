@@ -21,8 +21,34 @@ WATCHDOG_PID=
 say() { printf '[%s] %s\n' "$(date +%T)" "$*"; }
 fail() {
   say "FAIL: $*"
+  report_game
   E2E_FAILED=1
   exit 1
+}
+
+# GAME_LOG: the standard output and error of the game started last.
+GAME_LOG=
+# On a failure, how the game stands: still running, or its exit status or the
+# signal that ended it; and everything it wrote.
+report_game() {
+  if [ -n "$GAME_PID" ]; then
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+      say "the game (pid $GAME_PID) is still running"
+    else
+      local status=0
+      wait "$GAME_PID" 2>/dev/null || status=$?
+      if [ "$status" -gt 128 ] && [ "$status" -lt 160 ]; then
+        say "the game (pid $GAME_PID) was ended by signal $((status - 128)) (SIG$(kill -l $((status - 128))))"
+      else
+        say "the game (pid $GAME_PID) ended with exit status $status"
+      fi
+    fi
+  fi
+  if [ -n "$GAME_LOG" ] && [ -f "$GAME_LOG" ]; then
+    say "the game's output ($GAME_LOG, $(wc -l <"$GAME_LOG") lines):"
+    sed 's/^/  | /' "$GAME_LOG"
+  fi
+  return 0
 }
 
 # Everything this test started, by process id, whatever way it ends.
@@ -50,7 +76,7 @@ e2e_begin() {
   trap cleanup EXIT
   trap 'exit 130' INT TERM
   set -o errtrace
-  trap '[ -n "${E2E_FAILED:-}" ] || say "FAIL: line $LINENO: $BASH_COMMAND"; E2E_FAILED=1' ERR
+  trap '[ -n "${E2E_FAILED:-}" ] || { say "FAIL: line $LINENO: $BASH_COMMAND"; report_game; }; E2E_FAILED=1' ERR
 }
 
 # The game's pictures, sounds and music beside the program.
@@ -102,6 +128,7 @@ start_game() {
     XDG_CONFIG_HOME="$E2E_WORK/config" "${GAME_ENV[@]}" \
     "$exe" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
+  GAME_LOG="$dir/game.log"
   start_watchdog "$GAME_PID" "$XVFB_PID"
   say "started $exe (pid $GAME_PID) in $dir"
 }

@@ -35,7 +35,7 @@ start_game "$GAME" "$play"
 wait_for_window "$E2E_WAIT"
 seed_last=$(date +%s)
 
-wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+wait_for_logo
 check_window_covers_screen
 wait_for_screen "title" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
 

@@ -47,6 +47,15 @@ title_references() {
   printf '%s\n' "$dim" >"$dir/title-pass"
 }
 
+# Waits for the game's first picture: the logo, or the title that follows it.
+# The logo is at full brightness for 2 s only; on a loaded machine a round
+# of screenshot and comparison can take longer than that, and a test that
+# wants the game up and running must not fail for a picture it was too slow
+# to catch (the golden frames check the logo's pixels).
+wait_for_logo() {
+  wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png" "$REFS/title-dim.png" "$REFS/title-lit.png"
+}
+
 # The schedule of a short game, as a script for the headless runner.
 # game_script SEED SHOT(yes|no) [FRAME...]
 game_script() {

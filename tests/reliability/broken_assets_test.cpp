@@ -5,6 +5,7 @@
 // reaches the title and plays a round, and ends normally.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 #include <ostream>
@@ -175,6 +176,42 @@ TEST(DeepProgramDirectory, FindsEveryFile) {
   const std::vector<std::string> boxes = Events(run, "box");
   EXPECT_TRUE(boxes.empty()) << boxes.front();
   EXPECT_TRUE(PlayedARound(run));
+}
+
+}  // namespace
+}  // namespace reliability
+
+namespace reliability {
+namespace {
+
+// A FIFO, or a link to a device that never ends, where the game reads an
+// asset (beside the program, and in the current directory, which the
+// pictures' own header reader looks in) is a missing file: the run gives the
+// same trace as with those files gone, and never waits or reads without end.
+TEST(SpecialFiles, WhereAnAssetShouldBeAreMissingFiles) {
+  const char* const names[] = {"Bmp/Logo.bmp", "Bmp/Title.bmp", "Wav/Shot.wav", "Midi/001.mid"};
+  HeadlessResult runs[2];
+  for (int special = 0; special < 2; ++special) {
+    const std::string dir = MakeTempDir("special-assets");
+    ASSERT_FALSE(dir.empty());
+    MakeAssetSet(dir, Breakage::Missing, {"none"});
+    for (int i = 0; i < 4; ++i) {
+      const std::string path = dir + "/" + names[i];
+      ASSERT_EQ(unlink(path.c_str()), 0) << path;
+      if (!special) continue;
+      if (i % 2 == 0) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+      } else {
+        ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0) << path;
+      }
+    }
+    runs[special] = RunHeadless(OneGameScript(kQuitPass), dir, {"--app-dir", dir, "--no-resources"});
+    RemoveTree(dir);
+  }
+  ASSERT_EQ(runs[1].exitCode, 0) << runs[1].errors;
+  EXPECT_TRUE(PlayedARound(runs[1]));
+  EXPECT_FALSE(Events(runs[1], "box").empty()) << "the missing pictures show their boxes";
+  EXPECT_EQ(runs[1].trace, runs[0].trace);
 }
 
 }  // namespace

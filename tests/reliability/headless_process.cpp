@@ -10,7 +10,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/posix/program_file.h"
+#include "platform/shared/posix/program_file.h"
 
 namespace reliability {
 

@@ -56,8 +56,13 @@ void ExpectQuietRunToTheEnd(const HeadlessResult& run, long long highScore) {
 // Makes `dir` read-only for this process and its children. Permission bits do
 // not stop a privileged user, so as root the directory is bind-mounted
 // read-only in a mount namespace of the child's own.
+// (Without that privilege the file is made read-only as well: a file we may
+// write is written in place even in a directory that takes no new file.)
 bool MakeReadOnly(const std::string& dir) {
-  if (geteuid() != 0) return chmod(dir.c_str(), 0555) == 0;
+  if (geteuid() != 0) {
+    chmod((dir + "/Set.giw").c_str(), 0444);  // where there is one
+    return chmod(dir.c_str(), 0555) == 0;
+  }
   if (unshare(CLONE_NEWNS) != 0) return false;
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
   if (mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;

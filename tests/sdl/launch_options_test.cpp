@@ -1,16 +1,20 @@
 // The desktop program's command line and the remembered choice of window or
 // full screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/sdl/launch_options.h"
-#include "platform/sdl/screen_choice.h"
-#include "platform/sdl/volume_choice.h"
 #include "platform/player_volume.h"
+#include "platform/sdl/config_dir.h"
+#include "platform/sdl/launch_options.h"
+#include "platform/shared/launch_options/volume_choice.h"
+#include "platform/sdl/screen_choice.h"
+#include "platform/sdl/window_mode.h"
 
 namespace {
 
@@ -41,6 +45,9 @@ TEST(LaunchOptions, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
       {{"--scale", "2x"}, 2, ScreenMode::kUnset, 0, 0},
       {{"--scale", "-1"}, 2, ScreenMode::kUnset, 0, 0},
       {{"--window=yes"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--help=x"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--version=1"}, 2, ScreenMode::kUnset, 0, 0},
+      {{"--fullscreen="}, 2, ScreenMode::kUnset, 0, 0},
       {{"--frames", "dir"}, 2, ScreenMode::kUnset, 0, 0},
       {{"game.script"}, 2, ScreenMode::kUnset, 0, 0},
   };
@@ -66,6 +73,18 @@ TEST(LaunchOptions, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(options.display, c.display) << shown;
     EXPECT_EQ(options.scale, c.scale) << shown;
   }
+}
+
+// --scale is held to what the monitor's usable area holds: the title bar
+// and the score stay on the screen.
+TEST(LaunchOptions, TheLargestWindowFactorIsWhatTheMonitorHolds) {
+  const struct {
+    int width, height, factor;
+  } cases[] = {
+      {1920, 1080, 4}, {1920, 1200, 5}, {1024, 768, 3}, {3840, 2160, 9}, {640, 479, 1}, {200, 100, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::sdl::LargestWindowFactor(c.width, c.height), c.factor) << c.width << " x " << c.height;
 }
 
 TEST(LaunchOptions, ReadsTheVolumesFromZeroToAHundred) {
@@ -97,18 +116,18 @@ TEST(LaunchOptions, ReadsTheVolumesFromZeroToAHundred) {
 }
 
 TEST(VolumeChoice, ReadsOnlyWellFormedLevels) {
-  using platform::sdl::ParseVolumeChoice;
+  using platform::ParseVolumeChoice;
   EXPECT_EQ(ParseVolumeChoice("sound 40\nmusic 0\n").sound, 40);
-  EXPECT_EQ(ParseVolumeChoice("sound 40\nmusic 0\n").music, 0);
+  EXPECT_EQ(ParseVolumeChoice("sound 40\r\nmusic 0\r\n").music, 0);  // as Windows writes lines
   for (const char* bad : {"", "sound\n", "sound 101\n", "sound -3\n", "sound 4x\n", "sound 40 50\n", "loud 40\n"}) {
-    EXPECT_EQ(ParseVolumeChoice(bad).sound, platform::sdl::kVolumeUnset) << bad;
-    EXPECT_EQ(ParseVolumeChoice(bad).music, platform::sdl::kVolumeUnset) << bad;
+    EXPECT_EQ(ParseVolumeChoice(bad).sound, platform::kVolumeUnset) << bad;
+    EXPECT_EQ(ParseVolumeChoice(bad).music, platform::kVolumeUnset) << bad;
   }
-  platform::sdl::VolumeChoice both;
+  platform::VolumeChoice both;
   both.sound = 7;
   both.music = 100;
-  EXPECT_EQ(ParseVolumeChoice(platform::sdl::FormatVolumeChoice(both)).sound, 7);
-  EXPECT_EQ(ParseVolumeChoice(platform::sdl::FormatVolumeChoice(both)).music, 100);
+  EXPECT_EQ(ParseVolumeChoice(platform::FormatVolumeChoice(both)).sound, 7);
+  EXPECT_EQ(ParseVolumeChoice(platform::FormatVolumeChoice(both)).music, 100);
 }
 
 class ScreenChoiceTest : public testing::Test {
@@ -156,27 +175,42 @@ TEST_F(ScreenChoiceTest, AnythingElseInTheFileIsNoChoice) {
   if (home) setenv("HOME", oldHome.c_str(), 1); else unsetenv("HOME");
 }
 
-// A level given at launch is used and remembered; one not given comes from
-// the last runs; none at all is 100.
+// Only a regular file holds a choice, read at once and no further than a
+// choice is long: a FIFO would hold start-up, /dev/zero would fill memory.
+TEST_F(ScreenChoiceTest, AFifoOrADeviceIsNoChoiceAndIsReadAtOnce) {
+  ASSERT_TRUE(platform::sdl::SaveScreenChoice(ScreenMode::kWindow));
+  const std::string path = platform::sdl::ScreenChoicePath();
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  std::ofstream(path) << std::string(1 << 20, ' ') << "window\n";  // far past any choice
+  EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+}
+
+// A level given at launch is used and remembered in the config folder; one
+// not given comes from the last runs; none at all is 100.
 TEST_F(ScreenChoiceTest, TheVolumesGivenAreKeptForTheNextStarts) {
-  LaunchOptions none, quiet;
-  platform::sdl::ChoosePlayerVolume(none);
+  LaunchOptions none, quiet, soundOff;
+  platform::sdl::ChooseVolume(none);
   EXPECT_EQ(platform::CurrentPlayerVolume().effects, 100);
   EXPECT_EQ(platform::CurrentPlayerVolume().music, 100);
   quiet.musicVolume = 20;
-  platform::sdl::ChoosePlayerVolume(quiet);
+  platform::sdl::ChooseVolume(quiet);
   EXPECT_EQ(platform::CurrentPlayerVolume().effects, 100);
   EXPECT_EQ(platform::CurrentPlayerVolume().music, 20);
-  LaunchOptions soundOff;
   soundOff.soundVolume = 0;
-  platform::sdl::ChoosePlayerVolume(soundOff);
-  platform::sdl::ChoosePlayerVolume(none);
+  platform::sdl::ChooseVolume(soundOff);
+  platform::sdl::ChooseVolume(none);
   EXPECT_EQ(platform::CurrentPlayerVolume().effects, 0);
   EXPECT_EQ(platform::CurrentPlayerVolume().music, 20);
   std::ifstream in(dir_ + "/new/config/kestravo/volume");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "sound 0\nmusic 20\n");
-  platform::sdl::ChoosePlayerVolume(LaunchOptions{});
+  platform::ChoosePlayerVolume(none, "");
 }
 
 }  // namespace

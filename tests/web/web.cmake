@@ -8,7 +8,8 @@ if(NOT KESTRAVO_WEB_BUILD)
 endif()
 find_program(KESTRAVO_NODE node REQUIRED)
 
-kestravo_script_tests(PREFIX script.node RUNNER ${KESTRAVO_NODE} ${KESTRAVO_WEB_BUILD}/kestravo-headless.js)
+kestravo_script_tests(PREFIX script.node RUNNER ${KESTRAVO_NODE} ${KESTRAVO_WEB_BUILD}/kestravo-headless.js
+                      NO_GM_SYNTH)
 get_property(node_tests DIRECTORY PROPERTY TESTS)
 list(FILTER node_tests INCLUDE REGEX "^script\\.node\\.")
 set_tests_properties(${node_tests} PROPERTIES LABELS "script;web")

@@ -4,9 +4,11 @@
 #   script.wine.NAME   every scripted test, run by kestravo-headless.exe:
 #                      the same traces and frames as the Linux runner's
 #   windows.unit       the Windows pieces' own GoogleTest program
+#   windows.wide-names a script, trace and frames named in Japanese
 #   windows.play       kestravo.exe from the zip in a private X server:
 #                      screen, logo, title, Z, Escape, Set.giw
 #   windows.close.HOW  closed from outside, it saves too
+#   windows.window     the options, a window, Alt+Enter, the choice kept
 #   windows.install    the installer, silent; the installed game; the uninstaller
 # Each test of the real game has a Wine prefix of its own (made on first use,
 # about 15 s); the scripted tests share one.
@@ -22,7 +24,7 @@ endif()
 
 set(windows_dir ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 set(wine_run ${windows_dir}/wine_run.sh)
-set(wine_prefixes ${CMAKE_BINARY_DIR}/wine)
+set(wine_prefixes ${PROJECT_BINARY_DIR}/wine)
 set(windows_runs ${CMAKE_CURRENT_BINARY_DIR}/windows-runs)
 
 add_test(NAME windows.prefix COMMAND ${wine_run} ${wine_prefixes}/scripts cmd /c exit 0)
@@ -31,13 +33,18 @@ set_tests_properties(windows.prefix PROPERTIES FIXTURES_SETUP wine_scripts TIMEO
 set_tests_properties(windows.prefix-done PROPERTIES FIXTURES_CLEANUP wine_scripts TIMEOUT 60)
 
 kestravo_script_tests(PREFIX script.wine
-  RUNNER ${wine_run} ${wine_prefixes}/scripts ${KESTRAVO_WINDOWS_BUILD}/kestravo-headless.exe)
+  RUNNER ${wine_run} ${wine_prefixes}/scripts ${KESTRAVO_WINDOWS_BUILD}/kestravo-headless.exe
+  NO_GM_SYNTH)
 if(EXISTS ${KESTRAVO_WINDOWS_BUILD}/kestravo-win32-tests.exe)
   add_test(NAME windows.unit COMMAND ${wine_run} ${wine_prefixes}/scripts
            ${KESTRAVO_WINDOWS_BUILD}/kestravo-win32-tests.exe --gtest_brief=1)
 endif()
+add_test(NAME windows.wide-names
+  COMMAND ${windows_dir}/wide_names_test.sh ${wine_run} ${wine_prefixes}/scripts
+          ${KESTRAVO_WINDOWS_BUILD}/kestravo-headless.exe ${CMAKE_CURRENT_SOURCE_DIR}/scripts/logo_undisturbed.script
+          ${windows_runs}/wide-names $<TARGET_FILE:kestravo-frame-compare>)
 get_property(wine_scripts DIRECTORY PROPERTY TESTS)
-list(FILTER wine_scripts INCLUDE REGEX "^(script\\.wine\\.|windows\\.unit$)")
+list(FILTER wine_scripts INCLUDE REGEX "^(script\\.wine\\.|windows\\.(unit|wide-names)$)")
 set_tests_properties(${wine_scripts} PROPERTIES FIXTURES_REQUIRED wine_scripts)
 
 if(TARGET kestravo-e2e-check)
@@ -54,11 +61,13 @@ if(TARGET kestravo-e2e-check)
               ${windows_runs}/close-${how} ${how}
               $<$<STREQUAL:${how},wm-delete>:$<TARGET_FILE:kestravo-e2e-wm-delete>>)
   endforeach()
+  add_test(NAME windows.window
+    COMMAND ${windows_dir}/window_test.sh ${game} ${wine_run} ${wine_prefixes}/window ${tools} ${windows_runs}/window)
   add_test(NAME windows.install
     COMMAND ${windows_dir}/install_test.sh ${KESTRAVO_WINDOWS_BUILD} ${wine_run} ${wine_prefixes}/install ${tools}
             ${windows_runs}/install)
   get_property(windows_tests DIRECTORY PROPERTY TESTS)
-  list(FILTER windows_tests INCLUDE REGEX "^windows\\.(play|close|install)")
+  list(FILTER windows_tests INCLUDE REGEX "^windows\\.(play|close|install|window)")
   set_tests_properties(${windows_tests} PROPERTIES TIMEOUT 900 LABELS "e2e;windows")
 endif()
 

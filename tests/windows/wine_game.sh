@@ -9,23 +9,30 @@ wine_cleanup() {
   WINEPREFIX=$WINE_PREFIX wineserver -k >/dev/null 2>&1 || true
 }
 
-# start_wine_game EXE DIR: the game under Wine on the test's X server, in
-# DIR (its current directory, where Set.giw lives). The machine has no sound
+# start_wine_game EXE DIR [OPTION...]: the game under Wine on the test's X
+# server, in DIR (its current directory, where Set.giw lives). The machine has no sound
 # device; with WITH_AUDIO=1 it has one for the game: ALSA's default output,
 # which Wine's sound driver uses, writes what it plays to DIR/audio.raw.
 start_wine_game() {
   local exe=$1 dir=$2 home=$HOME
+  shift 2
   mkdir -p "$dir"
+  # One watchdog at a time: the last game's ends with it.
+  if [ -n "${WATCHDOG_PID:-}" ]; then
+    kill -TERM "$WATCHDOG_PID" 2>/dev/null || true
+    wait "$WATCHDOG_PID" 2>/dev/null || true
+  fi
   if [ "${WITH_AUDIO:-}" = 1 ]; then
     home="$dir/home"
     mkdir -p "$home"
     printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "%s"\n  format "raw"\n}\n' \
       "$dir/audio.raw" >"$home/.asoundrc"
   fi
-  (cd "$dir" && HOME=$home exec "$WINE_RUN" "$WINE_PREFIX" "$exe" >"$dir/game.log" 2>&1) &
+  (cd "$dir" && HOME=$home exec "$WINE_RUN" "$WINE_PREFIX" "$exe" "$@" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
+  GAME_LOG="$dir/game.log"
   start_watchdog "$GAME_PID" "$XVFB_PID"
-  say "started $exe under Wine (pid $GAME_PID) in $dir"
+  say "started $exe $* under Wine (pid $GAME_PID) in $dir"
 }
 
 # The Wine prefix is made before the X server starts, so that its first

@@ -60,8 +60,12 @@ Canvas DrawRoundPanel();
 Canvas DrawScorePanel(const std::string& key);
 Canvas DrawShotIcon();
 
-// The window icon (key pixels become transparent).
+// The window icon (key pixels become transparent), 64 pixels square.
 Canvas DrawIcon();
+// The icon drawn for a size of its own: 16, 22, 24, 32, 48 or 64 pixels.
+Canvas DrawIcon(int size);
+// The sizes the icon is drawn for, smallest first.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64};
 
 // Shared pieces.
 // A key cap 11 pixels wide with `key` on it, for a line of text whose top

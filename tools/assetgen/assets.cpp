@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "art.h"
 #include "bitmap_file.h"
@@ -78,6 +79,9 @@ std::vector<Asset> MakeAssets() {
 
   out.push_back({"Midi/001.mid", "", "", MakeGalleryWaltz()});
   out.push_back({"", "ICON", "MAIN", EncodeBitmap32(DrawIcon())});
+  // The desktop's icon theme, one picture a size (packaging/icon_export.cpp).
+  for (int size : kIconSizes)
+    out.push_back({"Icon/kestravo-" + std::to_string(size) + ".bmp", "", "", EncodeBitmap32(DrawIcon(size))});
   return out;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/posix/program_file.h"
+#include "platform/shared/posix/program_file.h"
 
 namespace platform {
 namespace {

@@ -3,12 +3,13 @@
 
 #include <cstdio>
 
+#include "platform/headless/host_files.h"
 #include "platform/headless/png_writer.h"
 
 namespace headless {
 
 bool WriteRgbPng(const std::string& path, int width, int height, const std::uint8_t* rgb) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = OpenHostFile(path, "wb");
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/headless/host_files.h"
 #include "platform/headless/png_writer.h"
 
 namespace headless {
@@ -92,7 +93,7 @@ bool WriteRgbPng(const std::string& path, int width, int height, const std::uint
   PutChunk(&file, "IDAT", zlib);
   PutChunk(&file, "IEND", {});
 
-  std::FILE* out = std::fopen(path.c_str(), "wb");
+  std::FILE* out = OpenHostFile(path, "wb");
   if (!out) return false;
   const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
   return std::fclose(out) == 0 && written;

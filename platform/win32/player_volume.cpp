@@ -1,8 +1,0 @@
-#include "platform/player_volume.h"
-
-namespace platform {
-
-// The Windows game plays at the game's own levels.
-PlayerVolume CurrentPlayerVolume() { return {}; }
-
-}  // namespace platform
