@@ -8,10 +8,22 @@
 #include "sound/midi.h"
 #include "sound/wave_table.h"
 
+void StartSoundAndInput() {
+  // The sound comes up before the music, whose synthesizer plays into the
+  // first slot of the wave table.
+  InitSound();
+  ResetWaveTable();
+  InitMidi();
+  AllocateInputBlock();
+  RefreshJoysticks();
+}
+
 void InitApp() {
-  // Each service reports its own failure; the game goes on without it.
+  // Each service reports its own failure; the game goes on without it. The
+  // sound, the music and the joysticks start once the display is up: a
+  // display that fails leaves the game without them too.
   GameInput.InitInput();
-  InitDisplay(320, 240, 2);  // also starts sound, music and the joysticks
+  if (InitDisplay(320, 240, 2)) StartSoundAndInput();
   LoadSettings();
   SceneNo = 0;
   PrevSceneNo = 0;

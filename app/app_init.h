@@ -2,6 +2,9 @@
 #pragma once
 
 void InitApp();
+// What InitApp starts once the display is up, in this order: the sound, the
+// wave table, the music, the input block and the joysticks.
+void StartSoundAndInput();
 void OnKeyDown(int key);
 int QuitApp();
 

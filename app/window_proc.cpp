@@ -6,6 +6,7 @@
 #include "app/app_init.h"
 #include "base/frame_clock.h"
 #include "base/message_box.h"
+#include "base/settings_file.h"
 #include "base/shell_state.h"
 #include "graphics/present_rect.h"
 #include "sound/music/mci.h"
@@ -17,6 +18,7 @@ LRESULT GameWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATEAPP:
       if (wParam == 0) {
         AppActive = 0;
+        KeepSettingsInBackground();
       } else {
         AppActive = 1;
         // The pause must not show up as one long DeltaTime.

@@ -20,6 +20,15 @@ void ComposeMessageTextV(char (&buffer)[256], const char* format, va_list args) 
   std::memcpy(buffer + length, "\r\n", 3);
 }
 
+// name, separator and message, cut to the buffer at a character boundary.
+void JoinCut(char (&buffer)[256], const char* name, const char* separator, const char* message) {
+  char text[1024];
+  std::snprintf(text, sizeof text, "%s%s%s", name ? name : "", separator, message ? message : "");
+  const std::size_t length = Utf8FitLength(text, sizeof buffer);
+  std::memcpy(buffer, text, length);
+  buffer[length] = '\0';
+}
+
 }  // namespace
 
 void ComposeMessageText(char (&buffer)[256], const char* format, ...) {
@@ -30,11 +39,7 @@ void ComposeMessageText(char (&buffer)[256], const char* format, ...) {
 }
 
 void ComposeErrorText(char (&buffer)[256], const char* name, const char* message) {
-  char text[1024];
-  std::snprintf(text, sizeof text, "%s : %s", name ? name : "", message ? message : "");
-  const std::size_t length = Utf8FitLength(text, sizeof buffer);
-  std::memcpy(buffer, text, length);
-  buffer[length] = '\0';
+  JoinCut(buffer, name, " : ", message);
 }
 
 void MessageOut(const char* format, ...) {
@@ -44,16 +49,19 @@ void MessageOut(const char* format, ...) {
   ComposeMessageTextV(text, format, args);
   va_end(args);
   // While a notice is up the cursor shows over the window, so the box can be
-  // answered with the mouse.
+  // answered with the mouse. A notice is the game's own figures: it has no
+  // English line.
   MessageBoxOpen = 1;
-  platform::ShowMessageBox("メッセージ", text);
+  platform::ShowMessageBox({box_text::kMessage.text, text, box_text::kMessage.english, nullptr});
   MessageBoxOpen = 0;
 }
 
-int ErrorOut(const char* name, const char* message) {
+int ErrorOut(const char* name, const BoxText& message) {
   char text[256];
-  ComposeErrorText(text, name, message);
+  char english[256];
+  ComposeErrorText(text, name, message.text);
+  JoinCut(english, name, ": ", message.english);
   platform::Beep();
-  platform::ShowMessageBox("エラー発生", text);
+  platform::ShowMessageBox({box_text::kError.text, text, box_text::kError.english, english});
   return 0;
 }

@@ -5,13 +5,12 @@
 #include "platform/event_log.h"
 #include "platform/files.h"
 
-int HighScore = 100;
-
 namespace {
+constexpr int kDefaultHighScore = 100;
+
 // The file has no directory in its name: it lives wherever the game was
 // started from, not beside the program.
 constexpr const char* kSettingsName = "Set.giw";
-
 
 // The file's bytes over `value`: a short file replaces only the low-order
 // bytes; the rest keep their value. False when it cannot be read.
@@ -28,6 +27,8 @@ bool ReadScore(int* value) {
 }
 
 }  // namespace
+
+int HighScore = kDefaultHighScore;
 
 void LoadSettings() {
   // A save cut short by a kill leaves its temporary file; nothing else will
@@ -55,4 +56,20 @@ void SaveSettings() {
   if (platform::ReplaceFileAtomically(kSettingsName, bytes, sizeof bytes)) {
     platform::LogSettingsSaved(bytes, sizeof bytes);
   }
+}
+
+void KeepNewRecord() {
+  if (platform::SettingsKeptLive()) SaveSettings();
+}
+
+void KeepSettingsInBackground() {
+  if (platform::SettingsKeptLive()) SaveSettings();
+}
+
+void TakeRecordSavedElsewhere() {
+  if (!platform::SettingsKeptLive()) return;
+  // Read as a fresh start would read it, so that a short file means what it
+  // meant at start-up; only a higher record is taken.
+  int saved = kDefaultHighScore;
+  if (ReadScore(&saved) && saved > HighScore) HighScore = saved;
 }

@@ -11,3 +11,12 @@ void LoadSettings();
 // Writes HighScore to the file, replacing it whole or not at all. Silent on
 // failure.
 void SaveSettings();
+
+// Where the platform keeps settings live (a browser page, which may be killed
+// with no close and shares its storage with other tabs): a new record is
+// saved the moment it is set, and again when the game goes to the background;
+// on its way back to the title the game takes a higher record another copy of
+// it saved meanwhile. Nothing elsewhere: a desktop game saves when it closes.
+void KeepNewRecord();
+void KeepSettingsInBackground();
+void TakeRecordSavedElsewhere();

@@ -4,8 +4,9 @@
 // at random moments. For each play, the time from PlayWave to the return of
 // the callback whose block holds the sound's first mixed frame, plus the
 // frames ahead of it in that block, plus the device's buffer as SDL reports
-// it (the obtained spec: the block the device plays while the next is being
-// mixed). Prints the median, the 99th percentile and the parts.
+// it (the SDL_AudioSpec that SDL_OpenAudioDevice hands back, its "obtained"
+// spec: the block the device plays while the next is being mixed). Prints
+// the median, the 99th percentile and the parts.
 //   bench_latency [plays]     (SDL_AUDIODRIVER as the environment has it)
 #include <SDL.h>
 

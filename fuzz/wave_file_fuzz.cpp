@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::uint32_t samples = 0xDEADBEEF;
   std::vector<std::uint8_t> format(3, 1), bytes(5, 1);
-  if (ReadWaveFile(path, &samples, &format, &bytes) != 0) {
+  if (!ReadWaveFile(path, &samples, &format, &bytes)) {
     fuzz::Check(samples == 0 && format.empty() && bytes.empty(), "a failed read left something behind");
     return 0;
   }

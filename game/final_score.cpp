@@ -14,6 +14,7 @@ void RevealStep() {
   if (RevealCount == 5 && Score > HighScore) {
     PlayWave(HighScoreWave, -1);
     HighScore = Score;
+    KeepNewRecord();
   }
 }
 

@@ -36,6 +36,7 @@ void EnterTitle() {
   TitleClock = 0;
   TitleFade = 0.5;
   StartVisible = 0;
+  TakeRecordSavedElsewhere();
   TitleImages& images = TitleSprites();
   images.TitleImage.Load("Bmp\\Title.bmp", SystemMemory);
   images.StartImage.Load("Bmp\\Start.bmp", SystemMemory);

@@ -1,6 +1,7 @@
 #include "graphics/blit.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "graphics/display.h"
 #include "graphics/object_table.h"
@@ -36,23 +37,27 @@ void DrawObject(int x, int y, int object, int srcLeft, int srcTop, int srcRight,
       srcLeft > srcRight || srcTop > srcBottom)
     return;
 
-  // Cut the destination to the clip list and the source by the same amount.
-  long sx = srcLeft, sy = srcTop;
-  long left = x, top = y;
-  long right = left + (srcRight - srcLeft), bottom = top + (srcBottom - srcTop);
-  const long clipRight = std::min(kClipListWidth, BackBuffer->width);
-  const long clipBottom = std::min(kClipListHeight, BackBuffer->height);
-  if (left < 0) {
-    sx -= left;
-    left = 0;
+  // Cut the destination to the clip list and the source by the same amount,
+  // in 64 bits: a position near the end of int's range plus the width passes
+  // it, and a long may be 32 bits (Windows, WebAssembly).
+  std::int64_t cutSx = srcLeft, cutSy = srcTop;
+  std::int64_t cutLeft = x, cutTop = y;
+  std::int64_t cutRight = cutLeft + (srcRight - srcLeft), cutBottom = cutTop + (srcBottom - srcTop);
+  if (cutLeft < 0) {
+    cutSx -= cutLeft;
+    cutLeft = 0;
   }
-  if (top < 0) {
-    sy -= top;
-    top = 0;
+  if (cutTop < 0) {
+    cutSy -= cutTop;
+    cutTop = 0;
   }
-  right = std::min(right, clipRight);
-  bottom = std::min(bottom, clipBottom);
-  if (right <= left || bottom <= top) return;
+  cutRight = std::min<std::int64_t>(cutRight, std::min(kClipListWidth, BackBuffer->width));
+  cutBottom = std::min<std::int64_t>(cutBottom, std::min(kClipListHeight, BackBuffer->height));
+  if (cutRight <= cutLeft || cutBottom <= cutTop) return;
+  // Inside the screen and the picture from here on.
+  const long sx = static_cast<long>(cutSx), sy = static_cast<long>(cutSy);
+  const long left = static_cast<long>(cutLeft), top = static_cast<long>(cutTop);
+  const long right = static_cast<long>(cutRight), bottom = static_cast<long>(cutBottom);
 
   const std::uint16_t key = static_cast<std::uint16_t>(source->colorKey);
   const long width = right - left;

@@ -1,15 +1,13 @@
 #include "graphics/display.h"
 
+#include "base/box_texts.h"
 #include "base/message_box.h"
 #include "base/shell_state.h"
 #include "graphics/blit.h"
 #include "graphics/object_table.h"
 #include "graphics/pixel_fields.h"
-#include "input/input.h"
 #include "platform/display.h"
 #include "platform/window.h"
-#include "sound/midi.h"
-#include "sound/wave_table.h"
 
 int ScreenWidth = 0;
 int ScreenHeight = 0;
@@ -37,15 +35,15 @@ bool CreateBuiltInObject(int object, int width, int height) {
   return true;
 }
 
-const char* OpenFailureMessage(platform::DisplayOpenResult result) {
+const BoxText& OpenFailureMessage(platform::DisplayOpenResult result) {
   switch (result) {
-    case platform::DisplayOpenResult::kNoDevice: return "DirectDrawが使用できません";
-    case platform::DisplayOpenResult::kNoFullScreen: return "フルスクリーン化できません";
-    case platform::DisplayOpenResult::kNoMode: return "解像度が変更できません";
-    case platform::DisplayOpenResult::kNoScreen: return "表画面が生成できません";
+    case platform::DisplayOpenResult::kNoFullScreen: return box_text::kNoFullScreen;
+    case platform::DisplayOpenResult::kNoMode: return box_text::kNoResolution;
+    case platform::DisplayOpenResult::kNoScreen: return box_text::kNoScreen;
+    case platform::DisplayOpenResult::kNoDevice:
     case platform::DisplayOpenResult::kOk: break;
   }
-  return nullptr;
+  return box_text::kNoDisplay;
 }
 
 }  // namespace
@@ -77,10 +75,10 @@ int InitDisplay(int width, int height, int /*memoryMode*/) {
   if (opened != platform::DisplayOpenResult::kOk) return ErrorOut("Screen", OpenFailureMessage(opened));
 
   BackBuffer = CreateSurface(width, height, displayFormat);
-  if (!BackBuffer) return ErrorOut("Screen", "裏画面が生成できません");
+  if (!BackBuffer) return ErrorOut("Screen", box_text::kNoBackBuffer);
 
-  if (!CreateBuiltInObject(0, width, height)) return ErrorOut("Screen", "Bufferスプライトが生成できません");
-  if (!CreateBuiltInObject(1, width, height)) return ErrorOut("Screen", "Screenスプライトが生成できません");
+  if (!CreateBuiltInObject(0, width, height)) return ErrorOut("Screen", box_text::kNoBufferSprite);
+  if (!CreateBuiltInObject(1, width, height)) return ErrorOut("Screen", box_text::kNoScreenSprite);
 
   ProbePixelFormat(BackBuffer->format);
 
@@ -91,14 +89,6 @@ int InitDisplay(int width, int height, int /*memoryMode*/) {
 
   PresentRect = {ClientOriginX, ClientOriginY, ClientOriginX + width, ClientOriginY + height};
   PresentSourceRect = {0, 0, width, height};
-
-  // The sound comes up before the music, whose synthesizer plays into the
-  // first slot of the wave table.
-  InitSound();
-  ResetWaveTable();
-  InitMidi();
-  AllocateInputBlock();
-  RefreshJoysticks();
   return 1;
 }
 

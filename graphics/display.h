@@ -5,8 +5,9 @@
 #include "graphics/rect.h"
 #include "graphics/surface.h"
 
-// 1 when the display is up, 0 after an error box. Also starts the sound,
-// the music and the joysticks once the display is up.
+// 1 when the display is up, 0 after an error box. The display alone: the
+// shell starts the sound, the music and the joysticks once it is up
+// (StartSoundAndInput).
 int InitDisplay(int width, int height, int memoryMode);
 
 // Releases every object, the back buffer and the screen, gives the desktop

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/app_path.h"
+#include "base/box_texts.h"
 #include "base/message_box.h"
 #include "graphics/bitmap_surface.h"
 #include "graphics/display.h"
@@ -88,19 +89,19 @@ void ResetObjectSlot(int object) {
 
 int LoadObject(const char* fileName, int memoryType) {
   if (!fileName) fileName = "";
-  if (NameTooLong(fileName)) return ErrorOut("LoadObject", "ファイル名が長すぎます");
+  if (NameTooLong(fileName)) return ErrorOut("LoadObject", box_text::kFileNameTooLong);
   const int object = FindFreeSlot();
-  if (object == 0) return ErrorOut("LoadObject", "オブジェクト数が多過ぎます");
+  if (object == 0) return ErrorOut("LoadObject", box_text::kTooManyObjects);
   ObjectSlot& slot = ObjectTable[object];
   // From here on the slot is taken, whether or not the picture loads.
   std::strcpy(slot.fileName, fileName);
-  if (!LoadIntoSlot(slot, memoryType)) return ErrorOut("LoadObject", "BMPファイルを読み込めません");
+  if (!LoadIntoSlot(slot, memoryType)) return ErrorOut("LoadObject", box_text::kBmpUnreadable);
   return object;
 }
 
 int CreateObject(int width, int height, int /*memoryType*/) {
   const int object = FindFreeSlot();
-  if (object == 0) return ErrorOut("CreateObject", "オブジェクト数が多過ぎます");
+  if (object == 0) return ErrorOut("CreateObject", box_text::kTooManyObjects);
   ObjectSlot& slot = ObjectTable[object];
   std::strcpy(slot.fileName, kBlankObjectName);
   // One row more than asked for: the created picture carries a spare row
@@ -109,15 +110,15 @@ int CreateObject(int width, int height, int /*memoryType*/) {
   slot.width = static_cast<std::uint16_t>(width);
   slot.height = static_cast<std::uint16_t>(rows);
   slot.surface = rows > kMaxSurfaceSide ? nullptr : CreateSurface(width, static_cast<int>(rows), DisplayPixelFormat());
-  if (!slot.surface) return ErrorOut("CREATE ERROR", "スプライトを作成できません");
+  if (!slot.surface) return ErrorOut("CREATE ERROR", box_text::kNoSprite);
   GiveColorKey(slot);
   return object;
 }
 
 int SwapObject(const char* fileName, int object, int memoryType) {
   if (!fileName) fileName = "";
-  if (NameTooLong(fileName)) return ErrorOut("SwapObject", "ファイル名が長すぎます");
-  if (!ValidObject(object)) return ErrorOut("SwapObject", "BMPファイルを読み込めません");
+  if (NameTooLong(fileName)) return ErrorOut("SwapObject", box_text::kFileNameTooLong);
+  if (!ValidObject(object)) return ErrorOut("SwapObject", box_text::kBmpUnreadable);
   ObjectSlot& slot = ObjectTable[object];
   if (slot.surface) {
     ReleaseSurface(slot.surface);
@@ -125,7 +126,7 @@ int SwapObject(const char* fileName, int object, int memoryType) {
   }
   // The name may be the slot's own (a reload), so copy with overlap allowed.
   std::memmove(slot.fileName, fileName, std::strlen(fileName) + 1);
-  if (!LoadIntoSlot(slot, memoryType)) return ErrorOut("SwapObject", "BMPファイルを読み込めません");
+  if (!LoadIntoSlot(slot, memoryType)) return ErrorOut("SwapObject", box_text::kBmpUnreadable);
   return 1;
 }
 
@@ -152,16 +153,3 @@ int FillObject(int object, int colour) {
 }
 
 void SetLoadColorKey(int colour) { LoadColorKey = colour; }
-
-void RestoreObjects() {
-  // The screen, the back buffer and the objects all live in memory that is
-  // never taken away, so there is nothing to bring back; what remains is to
-  // load every picture that came from a file anew, with the colour key it had.
-  for (int object = kFirstFreeObject; object < kObjectCount; ++object) {
-    ObjectSlot& slot = ObjectTable[object];
-    if (slot.fileName[0] == '\0' || !slot.surface) continue;
-    if (std::strcmp(slot.fileName, kBlankObjectName) == 0) continue;
-    SetLoadColorKey(slot.colorKey);
-    SwapObject(slot.fileName, object, 2);
-  }
-}

@@ -55,9 +55,6 @@ int FillObject(int object, int colour);
 
 void SetLoadColorKey(int colour);
 
-// Brings back lost surfaces and reloads every object that came from a file.
-void RestoreObjects();
-
 // The surface's pixel value for a colour 0x00BBGGRR (0xFFFFFFFF when the
 // surface cannot be read).
 std::uint32_t MatchColor(Surface* surface, int colour);

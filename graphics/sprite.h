@@ -1,13 +1,16 @@
 // The handle the scenes keep their pictures in: an object number and the
-// picture's size.
+// picture's size. It owns the object (releases it when destroyed), so it is
+// not copied.
 #pragma once
 
 class Sprite {
  public:
   Sprite() = default;
   ~Sprite();
-  Sprite(const Sprite&) = default;
-  Sprite& operator=(const Sprite&) = default;
+  // A handle owns its object, released with it: a copy would release the
+  // same object twice.
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
 
   // Loads the bitmap into a new object (releasing the one held). The size is
   // read from the file's header, by the name as given.

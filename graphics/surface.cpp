@@ -1,6 +1,7 @@
 #include "graphics/surface.h"
 
 #include <bit>
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -23,7 +24,7 @@ int FieldWidth(std::uint32_t mask) {
 
 Surface* CreateSurface(int width, int height, const PixelFormat& format) {
   if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
-  if (static_cast<long>(width) * height > kMaxSurfacePixels) return nullptr;
+  if (static_cast<std::int64_t>(width) * height > kMaxSurfacePixels) return nullptr;
   std::unique_ptr<Surface> surface;
   try {
     surface = std::make_unique<Surface>();

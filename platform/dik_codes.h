@@ -1,6 +1,6 @@
 // Keyboard key codes of the game's 256-byte keyboard state: the scan-code
 // numbering the key maps were written in. A key is down when bit 7 (0x80) of
-// its byte is set. Both platform layers fill the state in this numbering.
+// its byte is set. Every platform fills the state in this numbering.
 #pragma once
 
 constexpr int DIK_ESCAPE = 0x01;

@@ -51,6 +51,14 @@ void RemoveStaleReplacements(const char* path);
 // where the owner may set it. False when anything failed.
 bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size);
 
+// True where the game's settings must be kept live: the program may end with
+// no close at all (a browser tab discarded or killed), and other copies of
+// the game (other tabs) share the same saved files while they run. The game
+// then saves a new record at once and whenever it goes to the background, and
+// reads the file again when it comes back to its title. False on a desktop,
+// where the close always comes and each run keeps its own.
+bool SettingsKeptLive();
+
 // Keeps every other game off the file at path (the file a symlink there
 // leads to) from construction to destruction, so that reading the file,
 // comparing and replacing it is one step however many games save at once.

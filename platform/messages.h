@@ -1,7 +1,7 @@
 // Window message numbers, virtual-key codes and notification codes as the
 // game's window procedure sees them. The numbers are those of the platform the
-// game was designed on, so the message table keeps its familiar shape; both
-// platform implementations translate their own events into these.
+// game was designed on, so the message table keeps its familiar shape; every
+// platform translates its own events into these.
 #pragma once
 
 #include <cstdint>

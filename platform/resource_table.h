@@ -1,5 +1,5 @@
 // The table of built-in resources that the build generates and links into
-// both programs (tools/ writes it from the generated assets).
+// the programs (tools/ writes it from the generated assets).
 #pragma once
 
 #include <cstddef>

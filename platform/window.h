@@ -57,10 +57,20 @@ void SetCursorVisible(bool visible);
 // Releases any confinement of the mouse cursor to the window.
 void ReleaseCursorClip();
 
-// A modal message box owned by the window, with UTF-8 title and text and an
-// OK button; returns when it is closed. Also written to standard error so a
-// run without a display still shows it.
-void ShowMessageBox(const char* title, const char* text);
+// A message box's UTF-8 title and text, and the same in English (ASCII) for
+// a platform whose fonts may lack the game's glyphs; null where the game has
+// no English for it.
+struct MessageBoxText {
+  const char* title;
+  const char* text;
+  const char* englishTitle;
+  const char* englishText;
+};
+
+// A modal message box owned by the window, with an OK button; returns when
+// it is closed. Also written to standard error (title and text) so a run
+// without a display still shows it.
+void ShowMessageBox(const MessageBoxText& box);
 
 // The system's simple beep.
 void Beep();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/box_texts.h"
 #include "base/message_box.h"
 #include "base/utf8_cut.h"
 #include "platform/gm_synth.h"
@@ -36,7 +37,7 @@ SynthStream* TheSynthStream() {
   return stream;
 }
 
-int PortFailed() { return ErrorOut("Port", "MIDIポートが使えません"); }
+int PortFailed() { return ErrorOut("Port", box_text::kNoMidiPort); }
 
 // Samples a second from the rate code of OpenMidiPort.
 std::uint32_t RateFromCode(int rateCode) {

@@ -1,4 +1,5 @@
 // Playing, stopping and looping the piece on either path.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -79,7 +80,9 @@ void ReplayMidi() {
 
 void CheckMusicEnd() {
   if (!UseDirectMusic || MusicPlaying != 1 || MusicLoop != 0) return;
-  if (platform::TimerMs() < MusicCheckTime) return;
+  // The time still to wait, taken modulo 2^32, so that a check due past the
+  // timer's wrap comes when it is due and not at once.
+  if (static_cast<std::int32_t>(platform::TimerMs() - MusicCheckTime) < 0) return;
   if (!platform::MidiFilePlaying()) StopMidi();
   MusicCheckTime = platform::TimerMs() + 1000;
 }

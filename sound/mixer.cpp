@@ -55,16 +55,17 @@ void MixStream(MixerBuffer* b, std::int64_t* sum, int frames) {
 // A sample buffer moved on by `frames` output frames without mixing: where
 // MixSamples would have stopped it, it stops.
 void SkipSamples(MixerBuffer* b, std::uint64_t frames) {
-  using u128 = unsigned __int128;
-  const u128 end = u128(b->frames) << 32;
+  // In 32.32 fixed point the end of a buffer of up to 2^32 - 1 frames
+  // still fits 64 bits.
+  const std::uint64_t end = std::uint64_t(b->frames) << 32;
   // The output frame whose check finds the position past the last frame.
-  const u128 left = end > b->position ? end - b->position : 0;
-  const u128 stopAt = (left + b->step - 1) / b->step;
+  const std::uint64_t left = end > b->position ? end - b->position : 0;
+  const std::uint64_t stopAt = left / b->step + (left % b->step != 0 ? 1 : 0);
   if (stopAt < frames) {
     b->playing = false;
     b->position = 0;
   } else {
-    b->position += static_cast<std::uint64_t>(u128(frames) * b->step);
+    b->position += frames * b->step;
   }
 }
 

@@ -58,16 +58,16 @@ bool Read(const char* path, std::uint32_t* size, std::vector<std::uint8_t>* form
 
 }  // namespace
 
-int ReadWaveFile(const char* path, std::uint32_t* size, std::vector<std::uint8_t>* format,
-                 std::vector<std::uint8_t>* data) {
+bool ReadWaveFile(const char* path, std::uint32_t* size, std::vector<std::uint8_t>* format,
+                  std::vector<std::uint8_t>* data) {
   *size = 0;
   Release(format);
   Release(data);
-  if (Read(path, size, format, data)) return 0;
+  if (Read(path, size, format, data)) return true;
   *size = 0;
   Release(format);
   Release(data);
-  return 1;
+  return false;
 }
 
 sound::WaveFormat DecodeWaveFormat(const std::uint8_t* block) {

@@ -10,13 +10,13 @@
 // and the count of extra bytes.
 constexpr std::uint32_t kWaveFormatBlockSize = 18;
 
-// Reads the wave file at `path`. On success returns 0 with `format` holding
+// Reads the wave file at `path`. On success returns true with `format` holding
 // the format block (the chunk's first 16 bytes, the extra count as a 16-bit
 // little-endian value, 0 for PCM, then that many extra bytes), `data` the
 // sample bytes of the "data" chunk and `size` their count. On any failure
-// returns 1 with `size` 0 and both blocks empty.
-int ReadWaveFile(const char* path, std::uint32_t* size, std::vector<std::uint8_t>* format,
-                 std::vector<std::uint8_t>* data);
+// returns false with `size` 0 and both blocks empty.
+bool ReadWaveFile(const char* path, std::uint32_t* size, std::vector<std::uint8_t>* format,
+                  std::vector<std::uint8_t>* data);
 
 // The format fields of the first 16 bytes of a format block.
 sound::WaveFormat DecodeWaveFormat(const std::uint8_t* block);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/app_path.h"
+#include "base/box_texts.h"
 #include "base/message_box.h"
 #include "sound/mixer.h"
 #include "platform/resources.h"
@@ -25,7 +26,7 @@ struct WaveSource {
 };
 
 bool FromFile(const char* path, WaveSource* source) {
-  if (ReadWaveFile(path, &source->size, &source->format, &source->data) != 0) return false;
+  if (!ReadWaveFile(path, &source->size, &source->format, &source->data)) return false;
   source->header = DecodeWaveFormat(source->format.data());
   source->samples = source->data.data();
   return true;
@@ -71,22 +72,22 @@ bool FillSlot(WaveSlot& slot, long long count, int mix, const WaveSource& source
 int LoadWave(const char* name, int mix) {
   if (!SoundEnabled) return 0;
   const long long count = mix < 0 ? -static_cast<long long>(mix) : mix;
-  if (count > MaxMix) return ErrorOut("LoadObject", "ミックス数が多過ぎます");
+  if (count > MaxMix) return ErrorOut("LoadObject", box_text::kTooManyMixes);
 
   int wave = 0;
   while (wave < MaxWaves && WaveTable[wave].InUse) ++wave;
-  if (wave == MaxWaves) return ErrorOut("LoadObject", "オブジェクト数が多過ぎます");
+  if (wave == MaxWaves) return ErrorOut("LoadObject", box_text::kTooManyObjects);
 
   // A name that would not fit the slot's 260 bytes is refused here, before
   // anything is taken; the program's directory may be as long as the
   // system allows.
-  if (std::strlen(name) >= sizeof WaveTable[wave].Name) return ErrorOut("LoadObject", "ファイル名が長すぎます");
+  if (std::strlen(name) >= sizeof WaveTable[wave].Name) return ErrorOut("LoadObject", box_text::kFileNameTooLong);
   const std::string path = std::string(GetAppPath()) + name;
 
   WaveSource source;
   const bool fromFile = FromFile(path.c_str(), &source);
   if (!fromFile && !FromResource(name, &source)) {
-    return ErrorOut("LoadObject", "WAVEリソースが見つかりません");
+    return ErrorOut("LoadObject", box_text::kNoWaveResource);
   }
 
   WaveSlot& slot = WaveTable[wave];
@@ -97,7 +98,7 @@ int LoadWave(const char* name, int mix) {
     WaveSource builtIn;
     if (!fromFile || !FromResource(name, &builtIn) || !FillSlot(slot, count, mix, builtIn)) {
       Abandon(slot);
-      return ErrorOut("LoadObject", "サウンドバッファが生成できません");
+      return ErrorOut("LoadObject", box_text::kNoSoundBuffer);
     }
   }
   slot.InUse = 1;

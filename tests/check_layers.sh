@@ -3,7 +3,8 @@
 # from the bottom:
 #   platform                     the seam and its implementations
 #   base                         message boxes, the program path, the shell's state
-#   graphics, sound, input       the game's subsystems (one layer)
+#   graphics, sound, input       the game's subsystems: three layers side by
+#                                side, none of which includes another's headers
 #   game                         the scenes
 #   app                          the shell: entry point, main loop, window procedure
 # Besides: a seam header (platform/*.h) includes no implementation's header,
@@ -42,6 +43,8 @@ for file in $(find platform base graphics sound input game app -name '*.cpp' -o 
     [ -n "$target" ] || continue
     if [ "$target" -gt "$own" ]; then
       complain "$file includes $header, a header of the layer above it"
+    elif [ "$target" -eq 2 ] && [ "$own" -eq 2 ] && [ "${header%%/*}" != "$layer" ]; then
+      complain "$file includes $header: graphics, sound and input are layers side by side"
     fi
     case "$file" in
       platform/*/*) ;;

@@ -4,8 +4,13 @@
 # run_script.sh). tools/update-golden.sh rewrites the goldens (review the diff,
 # look at every changed frame!).
 
+# The PNG reader and writer of the tools that compare pictures.
+add_library(kestravo-test-png STATIC ${CMAKE_CURRENT_LIST_DIR}/scripts/tools/rgb_png.cpp)
+target_include_directories(kestravo-test-png PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(kestravo-test-png PUBLIC PNG::PNG)
+
 add_executable(kestravo-frame-compare ${CMAKE_CURRENT_LIST_DIR}/scripts/tools/frame_compare.cpp)
-target_link_libraries(kestravo-frame-compare PRIVATE PNG::PNG)
+target_link_libraries(kestravo-frame-compare PRIVATE kestravo-test-png)
 
 # The native runner at a chosen level of the row kernels, or "not run".
 # Every graphics/pixel_rows*.cpp: the kernels of each level.

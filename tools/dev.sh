@@ -12,9 +12,10 @@
 #   tools/dev.sh setup   only install what is missing
 #   tools/dev.sh build   only build (into build/)
 #   tools/dev.sh bench   build with the benchmarks and run them (bench/run.sh)
-#   tools/dev.sh web     build the browser game into build-web/ (index.html,
-#                        kestravo.js, kestravo.wasm)
-#   tools/dev.sh serve   build it and serve build-web/ on 127.0.0.1
+#   tools/dev.sh web     build the browser game into build-web/: the web site
+#                        to publish in build-web/site/, and the same files in
+#                        build-web/kestravo-web.zip
+#   tools/dev.sh serve   build it and serve build-web/site/ on 127.0.0.1
 #   tools/dev.sh windows cross-build the Windows programs into build-win/
 #                        (kestravo.exe, kestravo-headless.exe, the zip and
 #                        the installer)
@@ -260,11 +261,12 @@ web() {
   cmake --build "$web_build" -j "$(jobs_for 1000)"
 }
 
-# Any static server will do; Python's is on every Debian machine.
+# Any static server will do; Python's is on every Debian machine. Only the
+# site is served, never the build's own files.
 serve() {
   local port=${KESTRAVO_PORT:-8080}
   echo "KESTRAVO: open http://127.0.0.1:$port/ (Ctrl+C stops the server)"
-  exec python3 -m http.server --bind 127.0.0.1 --directory "$web_build" "$port"
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$web_build/site" "$port"
 }
 
 case "${1:-}" in

@@ -1,10 +1,11 @@
-// Machines whose input devices misbehave, for tests of how the game copes:
-// each fault makes one step of opening or finding the devices fail.
+// Machines whose devices misbehave, for tests of how the game copes: each
+// fault makes one step of opening or finding the devices fail.
 #pragma once
 
 namespace headless {
 
 struct DeviceFaults {
+  bool noDisplay = false;       // the display device cannot be opened
   bool noInputSystem = false;   // the input system cannot be opened
   bool noKeyboard = false;      // the keyboard cannot be opened
   bool noKeyState = false;      // it cannot be read as a key state

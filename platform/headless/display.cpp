@@ -2,12 +2,15 @@
 // copy of the presented frames for the frame writer.
 #include "platform/display.h"
 
+#include "platform/headless/device_faults.h"
 #include "platform/headless/frames.h"
 #include "platform/headless/run_state.h"
 
 namespace platform {
 
-DisplayOpenResult OpenDisplay(int, int) { return DisplayOpenResult::kOk; }
+DisplayOpenResult OpenDisplay(int, int) {
+  return headless::Faults().noDisplay ? DisplayOpenResult::kNoDevice : DisplayOpenResult::kOk;
+}
 
 void CloseDisplay() {}
 

@@ -94,14 +94,15 @@ LRESULT DefaultWindowProc(unsigned message, WPARAM, LPARAM) {
 void SetCursorVisible(bool) {}
 void ReleaseCursorClip() {}
 
-void ShowMessageBox(const char* title, const char* text) {
+// The trace records the game's own title and text.
+void ShowMessageBox(const MessageBoxText& box) {
   headless::JsonLine line;
   line.Int("pass", static_cast<long long>(headless::EventPass()))
       .String("event", "box")
-      .String("title", title)
-      .String("text", text);
+      .String("title", box.title)
+      .String("text", box.text);
   headless::WriteTrace(line);
-  std::fprintf(stderr, "[%s] %s\n", title, text);
+  std::fprintf(stderr, "[%s] %s\n", box.title, box.text);
 }
 
 void Beep() {}

@@ -7,6 +7,10 @@
 
 #include <sys/types.h>
 
+#include <string>
+
+#include "platform/window.h"
+
 namespace platform::sdl {
 
 // The command line that makes the program a box process.
@@ -16,10 +20,16 @@ int RunMessageBoxProcess(int argc, char** argv);
 
 // Starts the program again as a box process over the X window `parent`
 // (0 for none); -1 when it cannot be started.
-pid_t StartMessageBoxProcess(const char* title, const char* text, unsigned long parent);
+pid_t StartMessageBoxProcess(const MessageBoxText& box, unsigned long parent);
 
-// The text as the box shows it: the game's own text and, below it, the same
-// in English, readable with any font.
-const char* EnglishLine(const char* text);
+// The title and text as the box shows them: the game's own, without the
+// text's closing line breaks, each followed by its English (the title's in
+// brackets, the text's on a line of its own in brackets) where it is not
+// plain ASCII, readable with any font.
+struct BoxLines {
+  std::string title;
+  std::string text;
+};
+BoxLines ShownBox(const char* title, const char* text, const char* englishTitle, const char* englishText);
 
 }  // namespace platform::sdl

@@ -255,8 +255,8 @@ void ReleaseCursorClip() {
   if (Window) SDL_SetWindowGrab(Window, SDL_FALSE);
 }
 
-void ShowMessageBox(const char* title, const char* text) {
-  std::fprintf(stderr, "%s: %s\n", title, text);
+void ShowMessageBox(const MessageBoxText& box) {
+  std::fprintf(stderr, "%s: %s\n", box.title, box.text);
   // Once the game has been closed from outside, the boxes still to come
   // would only keep it from ending.
   if (CloseRequested) return;
@@ -267,9 +267,9 @@ void ShowMessageBox(const char* title, const char* text) {
   SDL_VERSION(&info.version);
   if (Window && SDL_GetWindowWMInfo(Window, &info) && info.subsystem == SDL_SYSWM_X11)
     parent = static_cast<unsigned long>(info.info.x11.window);
-  const pid_t box = StartMessageBoxProcess(title, text, parent);
-  if (box < 0) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text, Window);
+  const pid_t boxProcess = StartMessageBoxProcess(box, parent);
+  if (boxProcess < 0) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, box.title, box.text, Window);
     return;
   }
   // The box is answered in its own process; meanwhile the window's events
@@ -277,11 +277,11 @@ void ShowMessageBox(const char* title, const char* text) {
   // outside takes the box down at once.
   for (;;) {
     int status = 0;
-    const pid_t done = waitpid(box, &status, WNOHANG);
-    if (done == box || (done < 0 && errno != EINTR)) break;
+    const pid_t done = waitpid(boxProcess, &status, WNOHANG);
+    if (done == boxProcess || (done < 0 && errno != EINTR)) break;
     if (CloseRequested) {
-      kill(box, SIGKILL);
-      while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+      kill(boxProcess, SIGKILL);
+      while (waitpid(boxProcess, &status, 0) < 0 && errno == EINTR) {
       }
       break;
     }

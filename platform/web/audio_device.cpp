@@ -1,6 +1,10 @@
 // The sound device in a browser page: Web Audio's context (the page makes it
-// on the player's gesture, so it may play) pulls the game's mixed frames
-// through a script processor of 512 frames, about 12 ms at 44100 Hz. The
+// on the player's gesture, so it may play) plays the game's mixed frames.
+// Where the page may run an AudioWorklet (a secure context), the page's
+// worklet processor plays blocks of 512 frames that this side mixes and
+// posts to it, keeping about 70 ms queued: the mix still runs on the page's
+// thread, but the output goes on through a short stall of it. Elsewhere a
+// script processor pulls 512 frames at a time, about 12 ms at 44100 Hz. The
 // context runs at the device rate where the browser allows it; elsewhere the
 // frames are resampled once, linearly, to the context's rate.
 #include <emscripten.h>
@@ -16,12 +20,12 @@ std::int16_t Pulled[2 * kMaxPull];
 platform::AudioPull Pull = nullptr;
 bool Open = false;
 
-EM_JS(int, web_open_audio, (int mixerRate), {
+EM_ASYNC_JS(int, web_open_audio, (int mixerRate), {
   const page = Module['page'];
   const context = page && page['audioContext'] ? page['audioContext']() : null;
   if (!context) return 0;
+  const worklet = page['audioWorklet'] ? await page['audioWorklet']() : false;
   const frames = 512;
-  const node = context.createScriptProcessor(frames, 0, 2);
   const ratio = mixerRate / context.sampleRate;
   let carry = 0;       // the resampler's position between two mixer frames
   let last = [0, 0];   // the mixer frame before this block
@@ -37,10 +41,8 @@ EM_JS(int, web_open_audio, (int mixerRate), {
     state.audioBlocks.push([state.audioFrames, peak]);
     if (state.audioBlocks.length > 256) state.audioBlocks.shift();
   };
-  node.onaudioprocess = function (event) {
-    const out = event.outputBuffer;
-    const left = out.getChannelData(0), right = out.getChannelData(1);
-    const n = out.length;
+  // The next n frames at the context's rate into left and right.
+  const render = function (left, right, n) {
     if (ratio === 1) {
       const pcm = Module['_kestravo_pull_audio'](n) >> 1;
       let peak = 0;
@@ -72,15 +74,49 @@ EM_JS(int, web_open_audio, (int mixerRate), {
     carry = carry + n * ratio - need;
     publish(need, peak);
   };
+  if (worklet) {
+    const node = new AudioWorkletNode(context, 'kestravo-output',
+                                      {numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2]});
+    const queued = 6 * frames;
+    let sent = 0;
+    // The processor says how far it has played; blocks it missed are lost,
+    // not played late.
+    const topUp = function (played) {
+      if (sent < played) sent = played;
+      while (sent - played < queued) {
+        const left = new Float32Array(frames), right = new Float32Array(frames);
+        render(left, right, frames);
+        node.port.postMessage({left: left, right: right}, [left.buffer, right.buffer]);
+        sent += frames;
+      }
+    };
+    node.port.onmessage = function (event) { topUp(event.data); };
+    topUp(0);
+    node.connect(context.destination);
+    Module['kestravoAudio'] = node;
+    Module['kestravoAudioPath'] = 'worklet';
+    return 1;
+  }
+  const node = context.createScriptProcessor(frames, 0, 2);
+  node.onaudioprocess = function (event) {
+    const out = event.outputBuffer;
+    render(out.getChannelData(0), out.getChannelData(1), out.length);
+  };
   node.connect(context.destination);
   Module['kestravoAudio'] = node;
+  Module['kestravoAudioPath'] = 'script processor';
   return 1;
 });
 
 EM_JS(void, web_close_audio, (), {
   const node = Module['kestravoAudio'];
   if (!node) return;
-  node.onaudioprocess = null;
+  if (node.port) {
+    node.port.onmessage = null;
+    node.port.postMessage('stop');
+  } else {
+    node.onaudioprocess = null;
+  }
   node.disconnect();
   Module['kestravoAudio'] = null;
 });

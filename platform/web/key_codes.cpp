@@ -83,10 +83,12 @@ constexpr NamedKey kKeys[] = {
 };
 
 // The play keys of both key maps, Escape, and the keys that scroll a page.
+// Tab is left to the page: it moves the focus out of the game, which a
+// keyboard must always be able to do.
 constexpr const char* kTakenFromPage[] = {
     "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "ShiftLeft", "ShiftRight", "KeyZ", "Escape",
     "KeyL",    "KeyU",      "KeyI",      "KeyO",       "KeyP",      "Semicolon",  "Space", "PageUp",
-    "PageDown", "Home",     "End",       "Tab",        "Backspace",
+    "PageDown", "Home",     "End",       "Backspace",
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "platform/game_main.h"
 #include "platform/resources.h"
-#include "platform/web/saved_files.h"
 
 namespace {
 
@@ -28,7 +27,6 @@ EM_JS(void, web_game_ended, (int code), {
 }  // namespace
 
 int main() {
-  platform::RestoreSavedFiles();
   platform::ResourceData art;
   if (!platform::FindResource(platform::kResourceBitmap, "Bmp\\Title.bmp", &art)) art = {};
   web_wait_for_gesture(art.data, static_cast<int>(art.size));

@@ -1,6 +1,6 @@
 # The browser game: the game on platform/web/, linked into kestravo.js and
-# kestravo.wasm, with the page (index.html) beside them. Everything is
-# static: any web server can host the folder.
+# kestravo.wasm, and the web site made of them (site/site.cmake): static
+# files any web server can host.
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -31,8 +31,7 @@ target_link_options(kestravo PRIVATE ${web_link_options})
 set_target_properties(kestravo PROPERTIES SUFFIX ".js")
 kestravo_with_assets(kestravo)
 
-# The page itself.
-add_custom_command(TARGET kestravo POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_dir}/index.html ${PROJECT_BINARY_DIR}/index.html
-  VERBATIM)
-set_property(TARGET kestravo APPEND PROPERTY LINK_DEPENDS ${web_dir}/index.html ${web_dir}/instance.js)
+set_property(TARGET kestravo APPEND PROPERTY LINK_DEPENDS ${web_dir}/instance.js)
+
+# The page and what a site serves with it.
+include(${web_dir}/site/site.cmake)

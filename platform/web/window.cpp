@@ -210,9 +210,10 @@ void SetCursorVisible(bool visible) { web_set_cursor(visible ? 1 : 0); }
 
 void ReleaseCursorClip() {}
 
-void ShowMessageBox(const char* title, const char* text) {
-  std::fprintf(stderr, "%s: %s\n", title, text);
-  web_message_box(title, text);
+// The browser's fonts show the game's text: the page has no English line.
+void ShowMessageBox(const MessageBoxText& box) {
+  std::fprintf(stderr, "%s: %s\n", box.title, box.text);
+  web_message_box(box.title, box.text);
 }
 
 void Beep() { web_beep(); }

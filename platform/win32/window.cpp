@@ -212,11 +212,12 @@ void SetCursorVisible(bool visible) { SetCursor(visible ? LoadCursorW(nullptr, I
 
 void ReleaseCursorClip() { ClipCursor(nullptr); }
 
-void ShowMessageBox(const char* title, const char* text) {
-  std::fprintf(stderr, "%s: %s\n", title, text);
+// Windows' own fonts show the game's text: the box has no English line.
+void ShowMessageBox(const MessageBoxText& box) {
+  std::fprintf(stderr, "%s: %s\n", box.title, box.text);
   std::fflush(stderr);
-  const std::wstring wideTitle = WideFromUtf8(title);
-  const std::wstring wideText = WideFromUtf8(text);
+  const std::wstring wideTitle = WideFromUtf8(box.title);
+  const std::wstring wideText = WideFromUtf8(box.text);
   MessageBoxW(Hwnd, wideText.c_str(), wideTitle.c_str(), MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
 }
 

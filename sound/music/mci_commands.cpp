@@ -6,12 +6,11 @@
 // every command completes at once). Keywords are not case-sensitive.
 #include "sound/music/mci.h"
 
-#include <strings.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "sound/music/mci_device.h"
 #include "platform/messages.h"
 #include "platform/system_sequencer.h"
@@ -48,7 +47,7 @@ bool Tokenize(const char* command, std::vector<std::string>* words) {
   }
 }
 
-bool Is(const std::string& word, const char* keyword) { return strcasecmp(word.c_str(), keyword) == 0; }
+bool Is(const std::string& word, const char* keyword) { return SameIgnoringAsciiCase(word.c_str(), keyword); }
 
 struct Parsed {
   std::vector<std::string> words;  // without the trailing flags

@@ -1,11 +1,10 @@
 #include "sound/music/mci_device.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "sound/mixer.h"
 #include "sound/music/fallback_synth.h"
 #include "sound/music/smf_file.h"
@@ -104,7 +103,7 @@ class Sequencer final : public AudioStream {
     Notify(MCI_NOTIFY_ABORTED);
   }
 
-  bool Names(const char* name) const { return open && name && strcasecmp(name, alias) == 0; }
+  bool Names(const char* name) const { return open && name && SameIgnoringAsciiCase(name, alias); }
 };
 
 // Never destroyed: the mixer may render it until the very end of the process.

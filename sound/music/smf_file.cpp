@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/uint128.h"
 #include "platform/files.h"
 
 namespace sound {
@@ -147,16 +148,15 @@ bool ReadTrack(ByteReader track, std::vector<SmfEvent>* events, std::vector<Temp
 // frame rate, which tempo does not affect). Exact integer arithmetic, so the
 // piece keeps its timing however long it runs.
 void TimeEvents(SmfSong* song, std::vector<TempoChange>& tempos, int sampleRate) {
-  using u128 = unsigned __int128;
   const std::uint32_t division = std::uint32_t(song->division);
   if (division & 0x8000) {
     const int framesPerSecond = -static_cast<std::int8_t>(division >> 8);
     const std::uint32_t ticksPerFrame = division & 0xFF;
     // 29 stands for 29.97 drop-frame; work in hundredths of a frame.
     const std::uint64_t fps100 = framesPerSecond == 29 ? 2997 : std::uint64_t(framesPerSecond) * 100;
-    const u128 perSecond = u128(fps100) * ticksPerFrame;
+    const std::uint64_t perSecond = fps100 * ticksPerFrame;
     auto at = [&](std::uint64_t tick) {
-      return std::uint64_t(u128(tick) * std::uint64_t(sampleRate) * 100 / perSecond);
+      return Divide(Multiply(Multiply(tick, std::uint64_t(sampleRate)), 100), perSecond).low;
     };
     for (SmfEvent& e : song->events) e.sample = at(e.tick);
     song->endSample = at(song->endTick);
@@ -166,20 +166,20 @@ void TimeEvents(SmfSong* song, std::vector<TempoChange>& tempos, int sampleRate)
   std::stable_sort(tempos.begin(), tempos.end(),
                    [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
   // elapsed = microseconds x division up to segmentTick
-  u128 elapsed = 0;
+  Uint128 elapsed;
   std::uint64_t segmentTick = 0;
   std::uint32_t tempo = 500000;  // 120 beats a minute until the file says otherwise
   std::size_t next = 0;
-  const u128 denominator = u128(division) * 1000000u;
+  const std::uint64_t denominator = std::uint64_t(division) * 1000000u;
   auto at = [&](std::uint64_t tick) {
     while (next < tempos.size() && tempos[next].tick <= tick) {
-      elapsed += u128(tempos[next].tick - segmentTick) * tempo;
+      elapsed = Add(elapsed, Multiply(tempos[next].tick - segmentTick, tempo));
       segmentTick = tempos[next].tick;
       tempo = tempos[next].microsPerQuarter;
       ++next;
     }
-    u128 total = elapsed + u128(tick - segmentTick) * tempo;
-    return std::uint64_t(total * std::uint64_t(sampleRate) / denominator);
+    const Uint128 total = Add(elapsed, Multiply(tick - segmentTick, tempo));
+    return Divide(Multiply(total, std::uint64_t(sampleRate)), denominator).low;
   };
   for (SmfEvent& e : song->events) e.sample = at(e.tick);
   song->endSample = at(song->endTick);

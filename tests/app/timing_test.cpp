@@ -4,7 +4,6 @@
 
 #include "base/app_path.h"
 #include "base/frame_clock.h"
-#include "base/message_box.h"
 #include "base/shell_state.h"
 #include "headless_fixture.h"
 #include "platform/timer.h"
@@ -48,38 +47,6 @@ TEST(WaitTime, ADeadlineOnTheTimersLastMillisecondEndsWhenItWraps) {
     EXPECT_EQ(platform::TimerMs(), c.end) << c.start << " + " << c.wait;
     EXPECT_EQ(FrameClock, c.end);
   }
-}
-
-TEST(MessageText, ErrorJoinsNameAndMessage) {
-  char text[256];
-  ComposeErrorText(text, "LoadObject", "BMPファイルを読み込めません");
-  EXPECT_STREQ(text, "LoadObject : BMPファイルを読み込めません");
-}
-
-TEST(MessageText, NoticeEndsWithAnEmptyLine) {
-  char text[256];
-  ComposeMessageText(text, "%d", 12);
-  EXPECT_STREQ(text, "12\r\n");
-}
-
-TEST(MessageText, LongTextsAreCutWithinTheBufferAtACharacterBoundary) {
-  std::string longName(300, 'n');
-  std::string japanese;
-  for (int i = 0; i < 120; ++i) japanese += "あ";  // 3 bytes each
-  char text[256];
-
-  ComposeErrorText(text, longName.c_str(), "x");
-  EXPECT_EQ(std::strlen(text), 255u);
-
-  ComposeErrorText(text, "E", japanese.c_str());
-  EXPECT_LE(std::strlen(text), 255u);
-  EXPECT_EQ((std::strlen(text) - 4) % 3, 0u);  // "E : " then whole characters
-
-  ComposeMessageText(text, "%s", japanese.c_str());
-  const std::size_t length = std::strlen(text);
-  EXPECT_LE(length, 255u);
-  EXPECT_EQ(std::string(text + length - 2), "\r\n");
-  EXPECT_EQ((length - 2) % 3, 0u);
 }
 
 TEST(AppPath, IsTheProgramDirectoryWithATrailingSeparatorInOneSharedBuffer) {

@@ -47,7 +47,7 @@ TEST(AssetPresence, EveryWaveIsAFileAndTheSameWaveResource) {
     // offsets: the format at 20, the sample byte count at 40, samples at 44.
     std::uint32_t size = 0;
     std::vector<std::uint8_t> format, data;
-    ASSERT_EQ(ReadWaveFile((BuildRoot() + "/Wav/" + name + ".wav").c_str(), &size, &format, &data), 0);
+    ASSERT_TRUE(ReadWaveFile((BuildRoot() + "/Wav/" + name + ".wav").c_str(), &size, &format, &data));
     EXPECT_EQ(size, U32(file, 40));
     EXPECT_TRUE(std::equal(format.begin(), format.begin() + 16, file.begin() + 20));
     EXPECT_TRUE(std::equal(data.begin(), data.end(), file.begin() + 44));

@@ -10,7 +10,7 @@ set(e2e_dir ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
 set(e2e_runs ${CMAKE_CURRENT_BINARY_DIR}/e2e-runs)
 
 add_executable(kestravo-e2e-check ${e2e_dir}/tools/e2e_check.cpp)
-target_link_libraries(kestravo-e2e-check PRIVATE PNG::PNG)
+target_link_libraries(kestravo-e2e-check PRIVATE kestravo-test-png)
 
 find_package(X11)
 if(X11_FOUND)

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "game/gallery_record.h"
+#include "game/gallery_scoring.h"
 #include "input/input.h"
 #include "platform/dik_codes.h"
 #include "platform/headless/scripted_devices.h"
@@ -66,6 +67,33 @@ TEST_F(CursorBounds, MovesOnlyFromStrictlyInside) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TickFrom(c.from, c.keys), c.to) << c.what << " from " << c.from;
+  }
+}
+
+// A shot's hole is at the cross-hair's x cut to a whole pixel, never rounded
+// (rounding would give each of these another hole and, but for the first,
+// other points), and scores by its distance from the first target's centre
+// at x = 50.
+TEST_F(CursorBounds, AShotsHoleIsTheCrossHairsXCutToAWholePixel) {
+  struct Case {
+    float aim;
+    int hole;
+    int points;
+  } const cases[] = {
+      {50.0f, 50, 10}, {50.5f, 50, 10}, {51.9f, 51, 10}, {48.5f, 48, 9},  {53.5f, 53, 9},
+      {55.75f, 55, 8}, {72.5f, 72, 1},  {27.5f, 27, 0},  {77.99f, 77, 0},
+  };
+  for (const Case& c : cases) {
+    ResetGalleryRecord();
+    for (auto& key : headless::Devices().keys) key = 0;
+    ShootingTick(keys, stick);  // nothing down: the fire key's next read is a press
+    CursorX = c.aim;
+    headless::Devices().keys[DIK_Z] = 0x80;
+    ShootingTick(keys, stick);
+    EXPECT_EQ(HoleX[0], c.hole) << "aimed at " << c.aim;
+    EXPECT_EQ(ShotsLeft, ShotCount - 1);
+    ScoreTargets();
+    EXPECT_EQ(TargetPoints[0], c.points) << "aimed at " << c.aim;
   }
 }
 

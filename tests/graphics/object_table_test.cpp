@@ -203,28 +203,4 @@ TEST_F(ObjectTableTest, SwapLoadsAnotherPictureIntoTheSameSlot) {
   EXPECT_EQ(ObjectTable[2].surface, nullptr);
 }
 
-TEST_F(ObjectTableTest, RestoreReloadsOnlyObjectsFromFiles) {
-  const std::string red = AddBitmap("Red.bmp", bmp::Solid24(2, 2, 0xFF0000));
-  SetLoadColorKey(0x0000FF);
-  ASSERT_EQ(LoadObject(red.c_str(), 1), 2);
-  SetLoadColorKey(kDefaultColorKey);
-  ASSERT_EQ(CreateObject(2, 2, 1), 3);
-  ErrorsDuring([] { EXPECT_EQ(LoadObject("Bmp\\Missing.bmp", 1), 0); });  // slot 4, no surface
-  FillObject(3, 0x1234);
-  ObjectTable[0].surface->pixels[5] = 0x4321;
-  ObjectTable[2].surface->pixels[0] = 0x0001;
-
-  // The file has changed since it was loaded: the reload shows the new one.
-  AddBitmap("Red.bmp", bmp::Solid24(2, 2, 0x00FF00));
-  const std::string errors = ErrorsDuring([] { RestoreObjects(); });
-  EXPECT_EQ(errors, "");
-  EXPECT_EQ(ObjectTable[2].surface->pixels[0], 0x07E0);
-  EXPECT_EQ(ObjectTable[2].colorKey, 0x0000FF);
-  EXPECT_EQ(ObjectTable[2].surface->colorKey, 0xF800u);
-  EXPECT_EQ(LoadColorKey, 0x0000FF);  // left as the last reload set it
-  EXPECT_EQ(ObjectTable[3].surface->pixels[0], 0x1234);
-  EXPECT_EQ(ObjectTable[0].surface->pixels[5], 0x4321);
-  EXPECT_EQ(ObjectTable[4].surface, nullptr);
-}
-
 }  // namespace

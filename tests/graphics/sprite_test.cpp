@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "display_fixture.h"
 #include "graphics/bmp_file.h"
 
@@ -11,6 +13,10 @@ using bmp::Bytes;
 using bmp::BmpDesc;
 
 class SpriteTest : public DisplayTest {};
+
+// Each handle releases its own object: two handles of one object would
+// release it twice.
+static_assert(!std::is_copy_constructible_v<Sprite> && !std::is_copy_assignable_v<Sprite>);
 
 // An 8-bit file whose palette takes `entries` entries and whose first pixel
 // byte is 0x5A, so a reader that takes a wrong palette length is caught.

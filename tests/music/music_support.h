@@ -64,12 +64,14 @@ class MusicRun : public ::testing::Test {
   // Starts the sound and the music as the display start-up does, with the
   // synthesizer's soundfont at `soundfont` ("" for none); without
   // `recordAudio` the run keeps no audio, so nothing is synthesized.
-  void Start(const std::string& soundfont, bool recordAudio = true) {
+  // A run from the timer reading `clock`.
+  void Start(const std::string& soundfont, bool recordAudio = true, std::uint32_t clock = 0) {
     char pattern[] = "/tmp/kestravo-music-XXXXXX";
     dir_ = mkdtemp(pattern);
     std::system(("mkdir -p '" + dir_ + "/Midi'").c_str());
     headless::Script script;
     script.soundfont = soundfont;
+    script.clock = clock;
     headless::Options options;
     options.appDir = dir_;
     if (recordAudio) options.audioPath = dir_ + "/audio.wav";

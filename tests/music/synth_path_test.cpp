@@ -139,6 +139,20 @@ TEST_F(SynthPath, HalfSecondPieceEndsAtTheFirstCheckAfterItsSoundDiesAway) {
   EXPECT_EQ(e.stopped, FirstCheckAfter(e.ended));
 }
 
+// The first check keeps its time when the timer wraps before it, during the
+// piece or just before the check.
+TEST_F(SynthPath, ChecksComeOnTimeAcrossTheTimerWrap) {
+  const Ending unwrapped = PlayToTheEnd("Midi\\001.mid");
+  for (std::uint32_t beforeWrap : {1000u, 2995u}) {
+    TearDown();
+    Start(kSmallSoundfont, false, 0u - beforeWrap);
+    WriteMidi("001.mid", midi_bytes::OneNote(96));
+    const Ending e = PlayToTheEnd("Midi\\001.mid");
+    EXPECT_EQ(e.ended, unwrapped.ended) << beforeWrap << " ms before the wrap";
+    EXPECT_EQ(e.stopped, unwrapped.stopped) << beforeWrap << " ms before the wrap";
+  }
+}
+
 TEST_F(SynthPath, StopSilencesAtOnceAndAStopWithNothingPlayingDoesNothing) {
   StopMidi();
   EXPECT_EQ(Count(Trace(), "\"event\":\"music\""), 0);

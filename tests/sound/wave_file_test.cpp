@@ -74,14 +74,14 @@ TEST(WaveFile, ReadsEveryCase) {
     const std::string path = dir.Write("case.wav", c.file);
     std::uint32_t size = 12345;
     std::vector<std::uint8_t> format = {1, 2, 3}, data = {4, 5};
-    const int result = ReadWaveFile(path.c_str(), &size, &format, &data);
+    const bool read = ReadWaveFile(path.c_str(), &size, &format, &data);
+    EXPECT_EQ(read, c.ok);
     if (c.ok) {
-      ASSERT_EQ(result, 0);
+      ASSERT_TRUE(read);
       EXPECT_EQ(format, c.format);
       EXPECT_EQ(data, c.data);
       EXPECT_EQ(size, c.data.size());
     } else {
-      EXPECT_EQ(result, 1);
       EXPECT_EQ(size, 0u);
       EXPECT_TRUE(format.empty());
       EXPECT_TRUE(data.empty());
@@ -93,7 +93,7 @@ TEST(WaveFile, MissingFileFails) {
   ScratchDir dir;
   std::uint32_t size = 1;
   std::vector<std::uint8_t> format, data;
-  EXPECT_EQ(ReadWaveFile((dir.Path() + "/none.wav").c_str(), &size, &format, &data), 1);
+  EXPECT_FALSE(ReadWaveFile((dir.Path() + "/none.wav").c_str(), &size, &format, &data));
   EXPECT_EQ(size, 0u);
 }
 

@@ -30,6 +30,7 @@ if (!webBuild || !work) {
   console.error('usage: node browser_test.js WEB_BUILD WORKDIR');
   process.exit(2);
 }
+const site = path.join(webBuild, 'site');
 const chromium = process.env.KESTRAVO_CHROMIUM || '/usr/bin/chromium';
 const STORAGE_KEY = 'kestravo/Set.giw';
 
@@ -141,13 +142,14 @@ function makeReferences(settings) {
 
 // ---- The page on 127.0.0.1 --------------------------------------------------
 
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.gz': 'application/gzip',
+               '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
 
 function serve() {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(webBuild, name === '/' ? 'index.html' : path.normalize(name));
-    if (!file.startsWith(webBuild + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);
       response.end();
       return;
@@ -287,18 +289,25 @@ async function main() {
     await waitForPicture(page, 'the title with the high score 200', ['titleDim', 'titleLit'], 20);
 
     // A hidden page is an inactive application: no passes while another
-    // tab is in front (the audio, which goes on, marks the time), and the
-    // frame clock restarted on return, so no long DeltaTime follows.
+    // tab is in front, its audio suspended (no tune from a tab in the
+    // background, nothing mixed), and the frame clock restarted on return,
+    // so no long DeltaTime follows.
     const other = await browser.newPage();
     await other.bringToFront();
     await waitForState(page, 'the page hidden', () => document.visibilityState === 'hidden');
+    await waitForState(page, 'the audio suspended while hidden', () => window.kestravoTest.audioState() === 'suspended');
     const hiddenAt = await state(page);
-    await waitForState(page, 'a second of audio while hidden',
-                       (from) => window.kestravoTest.state().audioFrames > from + 44100, hiddenAt.audioFrames + 11025);
+    const hiddenTime = await page.evaluate(() => performance.now());
+    await waitForState(page, 'a second of the hidden page', (from) => performance.now() > from + 1000, hiddenTime);
     const stillHidden = await state(page);
     if (stillHidden.pass > hiddenAt.pass + 1) fail(`${stillHidden.pass - hiddenAt.pass} passes ran while the page was hidden`);
+    if (stillHidden.audioFrames > hiddenAt.audioFrames + 6 * 512) {
+      fail(`${stillHidden.audioFrames - hiddenAt.audioFrames} audio frames were mixed while the page was hidden`);
+    }
+    say('the hidden page is silent: its audio suspended, nothing mixed, no pass run');
     await page.bringToFront();
     await other.close();
+    await waitForState(page, 'the audio running again after the return', () => window.kestravoTest.audioState() === 'running');
     await waitForState(page, 'passes again after the return',
                        (from) => window.kestravoTest.state().pass > from + 30, stillHidden.pass);
     const back = await state(page);
@@ -364,6 +373,18 @@ async function main() {
     if (!(after > before)) fail(`the shot is not heard: peak ${after} after it, ${before} of the music before`);
     say(`the shot is heard: the mixer's peak ${after} after it, ${before} of the music before`);
 
+    // The page's mute: the mixer's output is silence from the next block on,
+    // and the choice is remembered; then sound again.
+    await page.click('#mute');
+    const mutedAt = (await state(page)).audioFrames;
+    await waitForState(page, 'a tenth of a second of audio after muting',
+                       (from) => window.kestravoTest.state().audioFrames > from + 4410, mutedAt);
+    const mutedPeaks = (await state(page)).audioBlocks.filter(([end]) => end > mutedAt + 1024).map(([, peak]) => peak);
+    if (mutedPeaks.length === 0 || mutedPeaks.some((peak) => peak > 0)) fail(`muted, the mixer gave peaks ${mutedPeaks}`);
+    if (await page.evaluate(() => localStorage.getItem('kestravo-muted')) !== '1') fail('the mute is not remembered');
+    await page.click('#mute');
+    say('the mute silences the mixer and is remembered');
+
     await page.keyboard.press('Escape');
     await waitForState(page, 'the game ended by Escape',
                        () => window.kestravoTest.state().ended && !document.getElementById('ended').hidden);
@@ -392,9 +413,9 @@ async function main() {
     // F takes the picture full screen, scaled by the largest whole factor
     // that fits, and back.
     await page.keyboard.press('KeyF');
-    await waitForState(page, 'full screen', () => document.fullscreenElement === document.getElementById('stage'));
+    await waitForState(page, 'full screen', () => document.fullscreenElement === document.getElementById('play'));
     const full = await page.evaluate(() => {
-      const stage = document.getElementById('stage'), canvas = document.getElementById('game');
+      const stage = document.getElementById('play'), canvas = document.getElementById('game');
       return {w: stage.clientWidth, h: stage.clientHeight, cw: parseFloat(canvas.style.width), ch: parseFloat(canvas.style.height)};
     });
     const factor = Math.floor(Math.min(full.w / 320, full.h / 240));

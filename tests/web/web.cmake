@@ -19,3 +19,13 @@ add_test(NAME web.browser
           ${CMAKE_CURRENT_BINARY_DIR}/web-runs/browser)
 add_test(NAME web.size COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/size_test.sh ${KESTRAVO_WEB_BUILD})
 set_tests_properties(web.browser web.size PROPERTIES LABELS web TIMEOUT 300)
+
+# The published site as players and hosts meet it (site_test.js): a phone
+# playing a whole game by touch, the first load and the offline reload, the
+# broken set-ups, the shared record, controllers and embedding.
+foreach(group phone load pages)
+  add_test(NAME web.site.${group}
+    COMMAND ${KESTRAVO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/site_test.js ${KESTRAVO_WEB_BUILD}
+            ${CMAKE_CURRENT_BINARY_DIR}/web-runs/site-${group} ${group})
+  set_tests_properties(web.site.${group} PROPERTIES LABELS web TIMEOUT 300)
+endforeach()

@@ -43,7 +43,7 @@ std::string Escaped(const std::string& s) {
 std::string ResourceSource(const std::vector<Asset>& assets) {
   std::string out =
       "// Made by the asset generator at build time: the pictures, waves and\n"
-      "// icon that both programs carry inside them.\n"
+      "// icon that the programs carry inside them.\n"
       "#include \"platform/resource_table.h\"\n\n"
       "namespace platform {\nnamespace {\n\n";
   int n = 0;

@@ -187,4 +187,6 @@ bool ReplaceFileAtomically(const char* path, const void* data, std::size_t size)
   return ok;
 }
 
+bool SettingsKeptLive() { return false; }
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 // ends with 0 once the window is destroyed.
 #include <cstdio>
 
+#include "base/message_box.h"
 #include "platform/sdl/message_box_process.h"
 #include "platform/window.h"
 
@@ -25,7 +26,7 @@ LRESULT Proc(unsigned message, WPARAM, LPARAM) {
 int main(int argc, char** argv) {
   if (platform::sdl::IsMessageBoxProcess(argc, argv)) return platform::sdl::RunMessageBoxProcess(argc, argv);
   if (!platform::CreateGameWindow("KESTRAVO", Proc)) return 2;
-  platform::ShowMessageBox("エラー発生", "LoadObject : BMPファイルを読み込めません");
+  ErrorOut("LoadObject", box_text::kBmpUnreadable);
   std::printf("box gone\n");
   std::fflush(stdout);
   platform::Message m;

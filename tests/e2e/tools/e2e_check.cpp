@@ -23,7 +23,6 @@
 //   e2e_check seeds
 //       For each cross-hair start 290 + k (k = 0..19), the smallest seed that
 //       makes the first draw of rand() give it.
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "scripts/tools/rgb_png.h"
+
 namespace {
 
 constexpr int kPictureWidth = 320;
@@ -43,14 +44,7 @@ constexpr int kPictureHeight = 240;
 // which may round where the reference frames repeat bits.
 constexpr int kChannelTolerance = 8;
 
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;  // 3 bytes a pixel, rows top to bottom
-
-  const std::uint8_t* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
-  std::uint8_t* At(int x, int y) { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
-};
+using Image = RgbImage;
 
 bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* out) {
   std::FILE* file = std::fopen(path, "rb");
@@ -126,37 +120,6 @@ bool ReadXwd(const char* path, Image* image) {
       out[1] = Widen((v & greenMask) >> gs, gb);
       out[2] = Widen((v & blueMask) >> bs, bb);
     }
-  }
-  return true;
-}
-
-bool ReadPng(const char* path, Image* image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path)) {
-    std::fprintf(stderr, "%s: %s\n", path, png.message);
-    return false;
-  }
-  png.format = PNG_FORMAT_RGB;
-  image->width = static_cast<int>(png.width);
-  image->height = static_cast<int>(png.height);
-  image->rgb.resize(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, image->rgb.data(), 0, nullptr)) {
-    std::fprintf(stderr, "%s: %s\n", path, png.message);
-    return false;
-  }
-  return true;
-}
-
-bool WritePng(const char* path, const Image& image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&png, path, 0, image.rgb.data(), 0, nullptr)) {
-    std::fprintf(stderr, "%s: %s\n", path, png.message);
-    return false;
   }
   return true;
 }
@@ -258,7 +221,7 @@ int Match(int argc, char** argv) {
   }
   Image screen;
   if (!ReadXwd(screenPath, &screen)) return 2;
-  if (pngOut && !WritePng(pngOut, screen)) return 2;
+  if (pngOut && !WriteRgbPng(pngOut, screen)) return 2;
   const Placement place = PlaceOn(screen);
   if (place.factor < 1) {
     std::printf("screen %dx%d is smaller than the picture\n", screen.width, screen.height);
@@ -269,7 +232,7 @@ int Match(int argc, char** argv) {
   Image bestDiff;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     Image frame;
-    if (!ReadPng(frames[i], &frame)) return 2;
+    if (!ReadRgbPng(frames[i], &frame)) return 2;
     if (frame.width != kPictureWidth || frame.height != kPictureHeight) {
       std::fprintf(stderr, "%s: not a %dx%d frame\n", frames[i], kPictureWidth, kPictureHeight);
       return 2;
@@ -289,7 +252,7 @@ int Match(int argc, char** argv) {
   std::printf("no frame matches; closest %s: %ld of %d pixels differ, the first at (%d, %d) of the screen\n",
               frames[best], bestResult.differing, screen.width * screen.height, bestResult.firstX,
               bestResult.firstY);
-  if (diffOut) WritePng(diffOut, bestDiff);
+  if (diffOut) WriteRgbPng(diffOut, bestDiff);
   return 1;
 }
 
@@ -404,7 +367,7 @@ int Heard(int argc, char** argv) {
 int Picture(int argc, char** argv) {
   if (argc != 3) return 2;
   Image frame;
-  if (!ReadPng(argv[2], &frame)) return 2;
+  if (!ReadRgbPng(argv[2], &frame)) return 2;
   for (std::size_t i = 3; i < frame.rgb.size(); ++i) {
     if (frame.rgb[i] != frame.rgb[i % 3]) return 0;
   }

@@ -8,53 +8,17 @@
 // differ, printing how many pixels differ, the rectangle that holds them and
 // the first few; 2 when a file cannot be read. --diff writes the actual
 // frame darkened with each differing pixel in magenta.
-#include <png.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "scripts/tools/rgb_png.h"
+
 namespace {
 
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;  // 3 bytes a pixel, rows top to bottom
-
-  const std::uint8_t* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
-};
-
-bool ReadPng(const char* path, Image* image) {
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path)) {
-    std::fprintf(stderr, "%s: %s\n", path, png.message);
-    return false;
-  }
-  png.format = PNG_FORMAT_RGB;
-  image->width = static_cast<int>(png.width);
-  image->height = static_cast<int>(png.height);
-  image->rgb.resize(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, image->rgb.data(), 0, nullptr)) {
-    std::fprintf(stderr, "%s: %s\n", path, png.message);
-    png_image_free(&png);
-    return false;
-  }
-  return true;
-}
-
-bool WritePng(const char* path, const Image& image) {
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&png, path, 0, image.rgb.data(), 0, nullptr) != 0;
-}
+using Image = RgbImage;
 
 unsigned Colour(const std::uint8_t* p) { return static_cast<unsigned>(p[0] << 16 | p[1] << 8 | p[2]); }
 
@@ -75,7 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Image expected, actual;
-  if (!ReadPng(files[0], &expected) || !ReadPng(files[1], &actual)) return 2;
+  if (!ReadRgbPng(files[0], &expected) || !ReadRgbPng(files[1], &actual)) return 2;
   if (expected.width != actual.width || expected.height != actual.height) {
     std::printf("%s is %d x %d, %s is %d x %d\n", files[0], expected.width, expected.height, files[1],
                 actual.width, actual.height);
@@ -112,6 +76,6 @@ int main(int argc, char** argv) {
   std::printf("%ld of %d pixels differ, from (%d, %d) to (%d, %d):\n%s%s", differing,
               actual.width * actual.height, left, top, right, bottom, listed.c_str(),
               differing > kListed ? "  ...\n" : "");
-  if (diffPath && !WritePng(diffPath, diff)) std::fprintf(stderr, "cannot write %s\n", diffPath);
+  if (diffPath && !WriteRgbPng(diffPath, diff)) std::fprintf(stderr, "cannot write %s\n", diffPath);
   return 1;
 }
