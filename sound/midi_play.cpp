@@ -41,7 +41,8 @@ void PlayMidi(const char* name, int loop) {
     const std::string open = "open \"" + full + "\" type sequencer alias midi";
     const char* command = open.c_str();
     if (MusicPlaying) StopMidi();
-    // Results unchecked: a piece that cannot play leaves the music silent.
+    // Results unchecked: where the machine's sequencer cannot open or play
+    // the piece, MciSendString hands it to the built-in one.
     sound::MciSendString(command, nullptr, 0, false);
     sound::MciSendString("seek midi to start", nullptr, 0, false);
     sound::MciSendString("play midi notify", nullptr, 0, true);

@@ -45,7 +45,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick
   clang libclang-rt-14-dev llvm valgrind sox
-  time procps
+  time procps pulseaudio
   qemu-user g++-aarch64-linux-gnu
   lintian icewm x11-utils appstream desktop-file-utils
   emscripten node-acorn chromium

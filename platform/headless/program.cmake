@@ -42,6 +42,13 @@ set(KESTRAVO_HEADLESS_LIBS
 
 add_executable(kestravo-headless ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(kestravo-headless PRIVATE ${KESTRAVO_HEADLESS_LIBS})
+if(WIN32)
+  # Its version resource, as every Windows program of the game has.
+  target_sources(kestravo-headless PRIVATE ${CMAKE_CURRENT_LIST_DIR}/kestravo-headless.rc)
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/kestravo-headless.rc PROPERTIES
+    OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/generated/kestravo_version.h)
+  target_link_libraries(kestravo-headless PRIVATE kestravo_version)
+endif()
 kestravo_with_assets(kestravo-headless)
 if(EMSCRIPTEN)
   # With the host's files (NODERAWFS).

@@ -49,15 +49,51 @@ void CloseDevice() {
   obtainedFrames = 0;
 }
 
+// While there is no device the default output is tried again this often:
+// an output that comes back does not always say so (a sound server started
+// again after a crash sends no "device added"), and a try costs little.
+constexpr Uint32 kRetryMs = 1500;
+Uint32 RetryEvent = 0;  // an event type of our own, from the retry timer
+SDL_TimerID retryTimer = 0;
+
+Uint32 SDLCALL RetryTick(Uint32 interval, void*) {
+  // On SDL's timer thread: only a nudge to the main thread, which opens.
+  SDL_Event event{};
+  event.type = RetryEvent;
+  SDL_PushEvent(&event);
+  return interval;
+}
+
+void StopRetrying() {
+  if (retryTimer != 0) SDL_RemoveTimer(retryTimer);
+  retryTimer = 0;
+}
+
+// Opens the default output, or keeps trying every kRetryMs until one opens.
+void OpenOrRetry() {
+  if (OpenDefaultDevice()) {
+    StopRetrying();
+    return;
+  }
+  if (RetryEvent == 0) RetryEvent = SDL_RegisterEvents(1);
+  if (retryTimer == 0 && RetryEvent != static_cast<Uint32>(-1)) retryTimer = SDL_AddTimer(kRetryMs, RetryTick, nullptr);
+}
+
 // A device unplugged while the game runs: move to the new default device,
 // or run silent until an output appears again.
 void OnDeviceEvent(const SDL_Event& event) {
-  if (!wanted || event.adevice.iscapture) return;
+  if (!wanted) return;
+  if (RetryEvent != 0 && event.type == RetryEvent) {
+    if (device == 0) OpenOrRetry();
+    return;
+  }
+  if (event.type != SDL_AUDIODEVICEREMOVED && event.type != SDL_AUDIODEVICEADDED) return;
+  if (event.adevice.iscapture) return;
   if (event.type == SDL_AUDIODEVICEREMOVED && event.adevice.which == device) {
     CloseDevice();
-    OpenDefaultDevice();
+    OpenOrRetry();
   } else if (event.type == SDL_AUDIODEVICEADDED && device == 0) {
-    OpenDefaultDevice();
+    OpenOrRetry();
   }
 }
 
@@ -84,21 +120,24 @@ bool OpenAudioDevice(AudioPull source) {
     return false;
   }
   audioInitialised = true;
+  if (!handlerAdded) {
+    sdl::AddEventHandler(OnDeviceEvent);
+    handlerAdded = true;
+  }
+  // No device at the start is a game without sound, as it always was; a
+  // device lost later is looked for again (OnDeviceEvent).
   if (!OpenDefaultDevice()) {
     SayNoSound();
     return false;
   }
   wanted = true;
-  if (!handlerAdded) {
-    sdl::AddEventHandler(OnDeviceEvent);
-    handlerAdded = true;
-  }
   return true;
 }
 
 void CloseAudioDevice() {
   if (!wanted) return;
   wanted = false;
+  StopRetrying();
   CloseDevice();
 }
 

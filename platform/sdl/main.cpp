@@ -5,6 +5,7 @@
 #include "platform/sdl/config_dir.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/message_box_process.h"
+#include "platform/sdl/score_place.h"
 #include "platform/sdl/sdl_window.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   if (status >= 0) return status;
   platform::sdl::SetLaunchOptions(options);
   platform::sdl::ChooseVolume(options);
+  platform::sdl::EnterScoreDirectory();
   // The soundfont loads while the window and the display come up.
   platform::LoadMidiSynthAhead();
   const int code = WinMain();

@@ -1,7 +1,9 @@
 // The command-string sequencer ("open \"PATH\" type sequencer alias midi",
 // "play midi notify", "status midi mode", ...): the machine's own where it
 // has one, else the built-in sequencer, which understands the same strings
-// and plays through the built-in synthesizer into the mixer.
+// and plays through the built-in synthesizer into the mixer. A machine's
+// sequencer that fails to open or to play a piece is given up for the rest
+// of the run: the built-in one plays the piece (and all after it) instead.
 #pragma once
 
 namespace sound {

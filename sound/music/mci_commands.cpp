@@ -136,11 +136,52 @@ int BuiltinSequencerCommand(const char* command, char* reply, unsigned replySize
   return static_cast<int>(result);
 }
 
+
+// The machine's own sequencer plays until it fails to open or to play a
+// piece (its device busy, a path it cannot take): the built-in sequencer
+// takes over from then on, for the rest of the run, as on a machine without
+// one, and the music is heard all the same.
+bool SystemSequencerFailed = false;
+std::string SystemOpenCommand;  // the open of the piece open on it, to open it again
+
+// The verb ("open", "play") and the device's alias of a command.
+bool VerbAndAlias(const char* command, std::string* verb, std::string* alias) {
+  Parsed parsed;
+  if (!Parse(command, &parsed)) return false;
+  *verb = parsed.words[0];
+  if (Is(*verb, "open")) {
+    for (std::size_t i = 2; i + 1 < parsed.words.size(); i += 2)
+      if (Is(parsed.words[i], "alias")) *alias = parsed.words[i + 1];
+  } else if (parsed.words.size() > 1) {
+    *alias = parsed.words[1];
+  }
+  return true;
+}
+
 }  // namespace
 
 int MciSendString(const char* command, char* reply, unsigned replySize, bool notify) {
-  if (platform::HasSystemSequencer()) return platform::SystemSequencerCommand(command, reply, replySize, notify);
+  if (!platform::HasSystemSequencer() || SystemSequencerFailed)
+    return BuiltinSequencerCommand(command, reply, replySize, notify);
+  const int result = platform::SystemSequencerCommand(command, reply, replySize, notify);
+  std::string verb, alias;
+  if (!VerbAndAlias(command, &verb, &alias)) return result;
+  if (result == 0) {
+    if (Is(verb, "open")) SystemOpenCommand = command;
+    if (Is(verb, "close")) SystemOpenCommand.clear();
+    return 0;
+  }
+  if (!Is(verb, "open") && !Is(verb, "play")) return result;
+  SystemSequencerFailed = true;
+  if (Is(verb, "play")) {
+    // The piece is open on the machine's sequencer: closed there, opened on
+    // the built-in one, and played there from the start.
+    if (!alias.empty()) platform::SystemSequencerCommand(("close " + alias).c_str(), nullptr, 0, false);
+    if (!SystemOpenCommand.empty()) BuiltinSequencerCommand(SystemOpenCommand.c_str(), nullptr, 0, false);
+  }
+  SystemOpenCommand.clear();
   return BuiltinSequencerCommand(command, reply, replySize, notify);
 }
+
 
 }  // namespace sound

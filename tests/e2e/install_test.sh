@@ -120,16 +120,18 @@ title_references "$REFS"
 start_xvfb
 if [ "$HOW" = install ]; then
   # Through the command in games/, from a directory of its own: the game must
-  # find its assets beside the real program and keep Set.giw where it started.
+  # find its assets beside the real program and keep Set.giw in the player's
+  # data directory, not where it was started.
   exe="$root/games/kestravo"
-  saves="$E2E_WORK/run"
+  export XDG_DATA_HOME="$E2E_WORK/data"
+  saves="$XDG_DATA_HOME/kestravo"
 else
-  # Through the desktop entry's launcher, which keeps the high score in the
-  # player's data directory.
+  # Through the desktop entry's launcher, the same: a relative
+  # XDG_DATA_HOME is ignored, as the XDG rules say.
   exe="$root/${launcher#/usr/}"
   [ -x "$exe" ] || fail "the desktop entry runs $launcher, which the package does not hold"
   export HOME="$E2E_WORK/home"
-  unset XDG_DATA_HOME
+  export XDG_DATA_HOME=relative/data
   mkdir -p "$HOME"
   saves="$HOME/.local/share/kestravo"
 fi
@@ -141,4 +143,30 @@ tap_key Escape
 wait_for_exit
 [ "$GAME_STATUS" = 0 ] || fail "the installed game ended with status $GAME_STATUS"
 check_saved "$saves" 64000000
+[ ! -e "$E2E_WORK/run/Set.giw" ] || fail "the installed game kept a score where it was started"
+[ ! -e "$E2E_WORK/run/relative" ] || fail "the installed game took the relative XDG_DATA_HOME"
+
+if [ "$HOW" = deb ]; then
+  # A home that is not there (as for a system account): the game says once
+  # that it cannot keep the score, and plays on. As root, /nonexistent could
+  # be made; nothing can be made under /proc.
+  export HOME=/nonexistent
+  [ "$(id -u)" != 0 ] || HOME=/proc/nonexistent
+  unset XDG_DATA_HOME
+  start_game "$exe" "$E2E_WORK/run-nohome"
+  wait_for_window
+  wait_for_screen "title without a home" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
+  tap_key Escape
+  wait_for_exit
+  [ "$GAME_STATUS" = 0 ] || fail "the game without a home ended with status $GAME_STATUS"
+  # (SDL's disk audio driver, which the tests use, logs its own lines.)
+  said=$(grep -v '^CRITICAL: ' "$E2E_WORK/run-nohome/game.log" || true)
+  case "$said" in
+    "kestravo: the high score cannot be kept in $HOME/.local/share/kestravo: "*) ;;
+    *) fail "without a home the game said: $said" ;;
+  esac
+  [ "$(printf '%s\n' "$said" | wc -l)" = 1 ] || fail "without a home the game said more than one line: $said"
+  [ ! -e "$E2E_WORK/run-nohome/Set.giw" ] || fail "without a home the game kept a score where it was started"
+  say "without a home: '$said'"
+fi
 say PASS

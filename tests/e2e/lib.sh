@@ -90,6 +90,12 @@ need_assets() {
 
 start_watchdog() {
   local me=$$
+  # One watchdog at a time: the last game's ends with it (the clean-up waits
+  # for every child, and a watchdog lives as long as this script).
+  if [ -n "$WATCHDOG_PID" ]; then
+    kill -TERM "$WATCHDOG_PID" 2>/dev/null || true
+    wait "$WATCHDOG_PID" 2>/dev/null || true
+  fi
   (
     trap '' INT
     while kill -0 "$me" 2>/dev/null; do sleep 1; done

@@ -25,10 +25,7 @@
 namespace reliability {
 namespace {
 
-std::string SourceDir() {
-  const std::string file = __FILE__;
-  return file.substr(0, file.rfind('/'));
-}
+std::string SourceDir() { return KESTRAVO_RELIABILITY_DIR; }
 
 class AudioDeviceLossTest : public ::testing::TestWithParam<const char*> {};
 
@@ -55,7 +52,7 @@ TEST_P(AudioDeviceLossTest, TheGamePlaysOnAndEndsNormally) {
   EXPECT_EQ(code, 0) << output << "(the run is kept in " << work << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AudioDeviceLossTest, ::testing::Values("gone", "replaced"));
+INSTANTIATE_TEST_SUITE_P(Ways, AudioDeviceLossTest, ::testing::Values("gone", "replaced", "server"));
 
 // --- A controller unplugged mid-round -----------------------------------------
 

@@ -44,8 +44,7 @@ TEST_P(MemcheckTest, IsClean) {
   const Case& c = GetParam();
   if (std::system("valgrind --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "valgrind is not installed";
   if (c.needsSoundfont && access(kSoundfont, R_OK) != 0) GTEST_SKIP() << "no soundfont " << kSoundfont;
-  const std::string file = __FILE__;
-  const std::string suppressions = file.substr(0, file.rfind('/')) + "/valgrind.supp";
+  const std::string suppressions = std::string(KESTRAVO_RELIABILITY_DIR) + "/valgrind.supp";
   const std::string dir = MakeTempDir("memcheck");
   HeadlessResult run = RunHeadless(c.script, dir, {}, {},
                                    {"valgrind", "-q", "--error-exitcode=99", "--leak-check=full",

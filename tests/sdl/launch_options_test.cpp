@@ -1,6 +1,7 @@
 // The desktop program's command line and the remembered choice of window or
 // full screen.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "platform/sdl/launch_options.h"
 #include "platform/shared/launch_options/volume_choice.h"
 #include "platform/sdl/screen_choice.h"
+#include "platform/sdl/score_place.h"
 #include "platform/sdl/window_mode.h"
 
 namespace {
@@ -211,6 +213,51 @@ TEST_F(ScreenChoiceTest, TheVolumesGivenAreKeptForTheNextStarts) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "sound 0\nmusic 20\n");
   platform::ChoosePlayerVolume(none, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The installed program keeps its score in the player's data directory;
+// relative XDG values are ignored, and without an absolute HOME the
+// account's home is used.
+TEST(ScorePlace, TheInstalledProgramKeepsItsScoreInThePlayersDataDirectory) {
+  EXPECT_TRUE(platform::sdl::IsInstalledProgram("/usr/lib/games/kestravo"));
+  EXPECT_TRUE(platform::sdl::IsInstalledProgram("/opt/x/lib/games/kestravo"));
+  EXPECT_FALSE(platform::sdl::IsInstalledProgram("/home/me/kestravo/build"));
+  EXPECT_FALSE(platform::sdl::IsInstalledProgram("/lib/games/kestravo-old"));
+  const char* names[] = {"XDG_DATA_HOME", "HOME"};
+  std::string saved[2];
+  bool had[2];
+  for (int i = 0; i < 2; ++i) {
+    const char* value = std::getenv(names[i]);
+    had[i] = value != nullptr;
+    if (value) saved[i] = value;
+  }
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  const std::string accountData = std::string(account->pw_dir) + "/.local/share/kestravo";
+  struct Case {
+    const char* data;  // null: unset
+    const char* home;
+    std::string expected;
+  } cases[] = {
+      {"/srv/data", "/home/p", "/srv/data/kestravo"},
+      {"relative/data", "/home/p", "/home/p/.local/share/kestravo"},
+      {"", "/home/p/", "/home/p/.local/share/kestravo"},
+      {nullptr, "/nonexistent", "/nonexistent/.local/share/kestravo"},
+      {nullptr, nullptr, accountData},
+      {nullptr, "relative", accountData},
+  };
+  for (const Case& c : cases) {
+    if (c.data) setenv("XDG_DATA_HOME", c.data, 1); else unsetenv("XDG_DATA_HOME");
+    if (c.home) setenv("HOME", c.home, 1); else unsetenv("HOME");
+    EXPECT_EQ(platform::sdl::PlayerDataDirectory(), c.expected) << (c.data ? c.data : "-") << " " << (c.home ? c.home : "-");
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (had[i]) setenv(names[i], saved[i].c_str(), 1); else unsetenv(names[i]);
+  }
 }
 
 }  // namespace

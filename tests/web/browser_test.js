@@ -391,6 +391,7 @@ async function main() {
     const saved = await page.evaluate((key) => localStorage.getItem(key), STORAGE_KEY);
     if (saved !== 'c8000000') fail(`after Escape the storage holds ${saved}, not the 4 bytes c8000000`);
     say('Escape ended the game and stored the 4 bytes c8 00 00 00');
+    await waitForState(page, 'the audio suspended after the end', () => window.kestravoTest.audioState() === 'suspended');
 
     // Play again: a fresh game from the click on the button, its sound
     // running without another gesture.

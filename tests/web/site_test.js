@@ -18,8 +18,9 @@
 //            gone, and a reload plays from the service worker.
 //   pages    the file:// page, no WebAssembly, a missing module, stray and
 //            throwing storage, two tabs sharing the record, a controller
-//            starting the page, Tab as the first key, a 640 x 480 iframe,
-//            the fill-the-window option.
+//            starting the page, Tab as the first key, the sound without an
+//            AudioWorklet, a 640 x 480 iframe, the fill-the-window option, a
+//            window smaller than the picture.
 'use strict';
 
 const fs = require('fs');
@@ -247,10 +248,13 @@ async function phone() {
       if (Math.abs(r.CursorX - 270) > 2) {
         const direction = r.CursorX > 270 ? 'ArrowLeft' : 'ArrowRight';
         await touchHold(page, `.pad[data-key="${direction}"]`);
-        await waitFor(page, 'the cross-hair on the target',
-                      (d) => { const x = window.kestravoTest.state().report.CursorX; return d === 'ArrowLeft' ? x <= 271 : x >= 269; },
-                      direction);
+        // Until it is there, or the round's time is up first.
+        await waitFor(page, 'the cross-hair on the target or the round over', (d) => {
+          const r = window.kestravoTest.state().report;
+          return r.GalleryState !== 5 || (d === 'ArrowLeft' ? r.CursorX <= 271 : r.CursorX >= 269);
+        }, direction);
         await page.touchscreen.touchEnd();
+        if ((await state(page)).report.GalleryState !== 5) continue;
       }
       await touchTap(page, '.pad[data-key="KeyZ"]');
       ++shots;
@@ -486,6 +490,18 @@ async function controller(browser, server) {
   await page.close();
 }
 
+// Where no AudioWorklet can run, the script processor plays the mix.
+async function olderSound(browser, server) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => { delete window.AudioWorkletNode; });
+  await page.goto(server.url, {waitUntil: 'load'});
+  await clickToStart(page);
+  await waitFor(page, 'sound mixed by the script processor', () => window.kestravoTest.audioPath() === 'script processor' &&
+                window.kestravoTest.audioState() === 'running' && window.kestravoTest.state().audioFrames > 44100);
+  say('without AudioWorklet the sound runs through the script processor');
+  await page.close();
+}
+
 async function embedding(browser, server) {
   const frame = await serve({pages: {'/portal.html': '<!doctype html><body style="margin:0">' +
       `<iframe id="game" src="${server.url}" width="640" height="480" style="border:0"></iframe></body>`}});
@@ -524,6 +540,12 @@ async function embedding(browser, server) {
     fail(`fill the window: ${whole} high at whole factors, ${filled} filled, ${kept} after a reload (${checked})`);
   }
   say(`fill the window: ${whole} pixels high at whole factors, ${filled} filled, remembered after a reload`);
+  await wide.click('#fill');
+  // A window smaller than 320 x 240 shows the whole picture, scaled down.
+  await wide.setViewport({width: 300, height: 200});
+  const small = await wide.$eval('#game', (e) => { const r = e.getBoundingClientRect(); return [r.width, r.height]; });
+  if (small[0] > 300 || small[1] > 200 || small[0] < 260) fail(`in 300 x 200 the picture is ${small[0]} x ${small[1]}`);
+  say(`in a window of 300 x 200 the picture is scaled down to ${small[0]} x ${small[1]}`);
   await wide.close();
 }
 
@@ -532,7 +554,7 @@ async function pages() {
   try {
     // One part or a few may be named after the group, to run them alone.
     // Each has a browser of its own.
-    const parts = {failures, storage, twoTabs, controller, embedding};
+    const parts = {failures, storage, twoTabs, controller, olderSound, embedding};
     const chosen = process.argv.length > 5 ? process.argv.slice(5) : Object.keys(parts);
     for (const name of chosen) {
       const browser = await launch();

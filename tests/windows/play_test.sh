@@ -26,6 +26,13 @@ unzip -q "$zip" -d "$E2E_WORK/unpacked" || fail "cannot unpack $zip"
 GAME=$(ls "$E2E_WORK"/unpacked/*/kestravo.exe 2>/dev/null | head -n 1 || true)
 [ -n "$GAME" ] || fail "no kestravo.exe in $zip"
 need_assets "$GAME"
+# One program, and a README for Windows players in Windows line ends.
+programs=$(cd "$(dirname "$GAME")" && ls -- *.exe)
+[ "$programs" = kestravo.exe ] || fail "the zip holds the programs: $(echo $programs)"
+readme=$(dirname "$GAME")/README.txt
+[ -f "$readme" ] && [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] && grep -q '%LOCALAPPDATA%' "$readme" ||
+  fail "the zip has no README.txt for Windows (CRLF, where the score lives)"
+say "the zip: kestravo.exe, README.txt with Windows line ends"
 REFS="$E2E_WORK/refs"
 say "making the reference frames with the headless runner"
 title_references "$REFS"

@@ -9,7 +9,8 @@
 #                      screen, logo, title, Z, Escape, Set.giw
 #   windows.close.HOW  closed from outside, it saves too
 #   windows.window     the options, a window, Alt+Enter, the choice kept
-#   windows.install    the installer, silent; the installed game; the uninstaller
+#   windows.install    the installer, silent, over an earlier install; its registry
+#                      entry; the installed game; the uninstaller while it plays
 # Each test of the real game has a Wine prefix of its own (made on first use,
 # about 15 s); the scripted tests share one.
 set(KESTRAVO_WINDOWS_BUILD "" CACHE PATH "The cross-built Windows programs to test under Wine (build-win/)")

@@ -10,7 +10,8 @@ wine_cleanup() {
 }
 
 # start_wine_game EXE DIR [OPTION...]: the game under Wine on the test's X
-# server, in DIR (its current directory, where Set.giw lives). The machine has no sound
+# server, in DIR (its current directory, where Set.giw lives); its output
+# goes to WINE_GAME_LOG (default DIR/game.log). The machine has no sound
 # device; with WITH_AUDIO=1 it has one for the game: ALSA's default output,
 # which Wine's sound driver uses, writes what it plays to DIR/audio.raw.
 start_wine_game() {
@@ -28,9 +29,9 @@ start_wine_game() {
     printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "%s"\n  format "raw"\n}\n' \
       "$dir/audio.raw" >"$home/.asoundrc"
   fi
-  (cd "$dir" && HOME=$home exec "$WINE_RUN" "$WINE_PREFIX" "$exe" "$@" >"$dir/game.log" 2>&1) &
+  (cd "$dir" && HOME=$home exec "$WINE_RUN" "$WINE_PREFIX" "$exe" "$@" >"${WINE_GAME_LOG:-$dir/game.log}" 2>&1) &
   GAME_PID=$!
-  GAME_LOG="$dir/game.log"
+  GAME_LOG=${WINE_GAME_LOG:-$dir/game.log}
   start_watchdog "$GAME_PID" "$XVFB_PID"
   say "started $exe $* under Wine (pid $GAME_PID) in $dir"
 }

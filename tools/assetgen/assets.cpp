@@ -85,4 +85,16 @@ std::vector<Asset> MakeAssets() {
   return out;
 }
 
+std::vector<Bytes> WindowsIconImages() {
+  std::vector<Bytes> images;
+  for (int size : {16, 24, 32, 48, 64}) images.push_back(EncodeBitmap32(DrawIcon(size)));
+  // The 64-pixel picture four times over, each pixel a sharp 4 x 4 block.
+  const Canvas icon = DrawIcon(64);
+  Canvas large(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) large.Set(x, y, icon.Get(x / 4, y / 4));
+  images.push_back(EncodeBitmap32(large));
+  return images;
+}
+
 }  // namespace assetgen

@@ -18,4 +18,9 @@ struct Asset {
 
 std::vector<Asset> MakeAssets();
 
+// The images of the Windows program's icon (main.ico), 32-bit bitmap files
+// with alpha: 16, 24, 32, 48, 64 and 256 pixels, the sizes Windows shows
+// in its lists, title bars, taskbar, Explorer's views and at high DPI.
+std::vector<Bytes> WindowsIconImages();
+
 }  // namespace assetgen

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   if (argc == 4) {
     const std::filesystem::path script = argv[3];
     const std::filesystem::path icon = script.parent_path() / "main.ico";
-    const assetgen::Bytes ico = assetgen::IconFile(assets);
+    const assetgen::Bytes ico = assetgen::IconFile(assetgen::WindowsIconImages());
     const std::string text = assetgen::ResourceScript(assets, std::filesystem::absolute(root).generic_string(),
                                                       std::filesystem::absolute(icon).generic_string());
     if (ico.empty() || !WriteFile(icon, ico.data(), ico.size()) || !WriteFile(script, text.data(), text.size())) {

@@ -17,8 +17,8 @@ namespace assetgen {
 // `iconPath` (both as the resource compiler should read them).
 std::string ResourceScript(const std::vector<Asset>& assets, const std::string& root, const std::string& iconPath);
 
-// The icon file (.ico) of the ICON asset "MAIN", a 32-bit bitmap with alpha;
-// empty when there is none or it is not such a bitmap.
-Bytes IconFile(const std::vector<Asset>& assets);
+// An icon file (.ico) of these images, each a 32-bit bitmap file with alpha
+// of at most 256 x 256; empty when one is not such a bitmap.
+Bytes IconFile(const std::vector<Bytes>& bitmaps);
 
 }  // namespace assetgen
