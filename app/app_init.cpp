@@ -1,5 +1,6 @@
 #include "app/app_init.h"
 
+#include "base/devices.h"
 #include "base/settings_file.h"
 #include "base/shell_state.h"
 #include "graphics/display.h"
@@ -55,7 +56,7 @@ int QuitApp() {
   FreeInputBlock();
   // Started by Escape: the window still has to be closed. A close from
   // outside is already on its way.
-  if (QuitState == 0) platform::PostWindowMessage(WM_CLOSE, 0, 0);
+  if (QuitState == 0) devices::PostWindowMessage(WM_CLOSE, 0, 0);
   QuitState = 2;
   return 1;
 }

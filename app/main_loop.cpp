@@ -4,6 +4,7 @@
 
 #include "app/app_init.h"
 #include "app/window_proc.h"
+#include "base/devices.h"
 #include "base/frame_clock.h"
 #include "base/settings_file.h"
 #include "base/shell_state.h"
@@ -27,10 +28,10 @@ void RunScene(int scene) {
 }  // namespace
 
 void IdlePass() {
-  const std::uint32_t now = platform::TimerMs();
+  const std::uint32_t now = devices::TimerMs();
   // Unsigned difference: still the true small step when the timer wraps.
   DeltaTime = static_cast<float>(now - FrameClock) * 0.001f;
-  FrameClock = platform::TimerMs();
+  FrameClock = devices::TimerMs();
   // What the trace reports: the scene's entry may set DeltaTime to 0.
   const float passDelta = DeltaTime;
 
@@ -47,27 +48,40 @@ void IdlePass() {
   report.Int("t", now).Float("dt", passDelta).Int("scene", scene).Int("entry", entry);
   ReportSceneState(report, scene);
   report.Int("HighScore", HighScore);
+  devices::PassDone();
   platform::IdlePassDone(report);
 }
 
-int WinMain() {
-  if (!platform::CreateGameWindow("KESTRAVO", GameWindowProc)) return 0;
-  game_random::Seed(platform::RandomSeed());
+namespace {
+
+int RunGame() {
+  if (!devices::CreateGameWindow("KESTRAVO", GameWindowProc)) return 0;
+  game_random::Seed(devices::RandomSeed());
   InitApp();
   ResetFrameClock();
 
   for (;;) {
     platform::Message msg;
-    if (platform::PeekWindowMessage(&msg)) {
+    if (devices::PeekWindowMessage(&msg)) {
       if (msg.message == WM_QUIT) return 0;
-      platform::DispatchWindowMessage(msg);
+      devices::DispatchWindowMessage(msg);
       continue;
     }
     if (!AppActive) {
       // Inactive: no scene runs and no game time passes.
-      platform::WaitWindowMessage();
+      devices::WaitWindowMessage();
       continue;
     }
     IdlePass();
   }
+}
+
+}  // namespace
+
+int WinMain() {
+  // Recorded or replayed where the program was asked to (--record, --replay).
+  devices::BeginRun();
+  const int code = RunGame();
+  devices::EndRun(code);
+  return code;
 }

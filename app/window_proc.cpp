@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/app_init.h"
+#include "base/devices.h"
 #include "base/frame_clock.h"
 #include "base/message_box.h"
 #include "base/settings_file.h"
@@ -36,11 +37,11 @@ LRESULT GameWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
       } else if (QuitState == 1) {
         QuitApp();
       }
-      platform::DestroyGameWindow();
+      devices::DestroyGameWindow();
       return 0;
 
     case WM_DESTROY:
-      platform::PostQuitMessage(0);
+      devices::PostQuitMessage(0);
       return 0;
 
     case WM_SETCURSOR:
@@ -48,11 +49,11 @@ LRESULT GameWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
         platform::SetCursorVisible(false);
         return 1;
       }
-      return platform::DefaultWindowProc(message, wParam, lParam);
+      return devices::DefaultWindowProc(message, wParam, lParam);
 
     case WM_KEYDOWN:
       OnKeyDown(static_cast<int>(wParam));
-      return platform::DefaultWindowProc(message, wParam, lParam);
+      return devices::DefaultWindowProc(message, wParam, lParam);
 
     case WM_SYSKEYDOWN:
       // Swallowed whole, so Alt+F4 and the other system keys do nothing.
@@ -63,7 +64,7 @@ LRESULT GameWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
       ClientOriginX = static_cast<std::int16_t>(packed & 0xFFFF);
       ClientOriginY = static_cast<std::int16_t>((packed >> 16) & 0xFFFF);
       SetPresentOrigin(ClientOriginX, ClientOriginY);
-      return platform::DefaultWindowProc(message, wParam, lParam);
+      return devices::DefaultWindowProc(message, wParam, lParam);
     }
 
     case MM_MCINOTIFY:
@@ -73,9 +74,9 @@ LRESULT GameWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
         // A sequencer that has played to its end reports "stopped".
         if (std::strncmp(reply, "st", 2) == 0) ReplayMidi();
       }
-      return platform::DefaultWindowProc(message, wParam, lParam);
+      return devices::DefaultWindowProc(message, wParam, lParam);
 
     default:
-      return platform::DefaultWindowProc(message, wParam, lParam);
+      return devices::DefaultWindowProc(message, wParam, lParam);
   }
 }

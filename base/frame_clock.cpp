@@ -1,11 +1,12 @@
 #include "base/frame_clock.h"
 
+#include "base/devices.h"
 #include "base/shell_state.h"
 #include "platform/timer.h"
 
 void ResetFrameClock() {
   DeltaTime = 0.0f;
-  FrameClock = platform::TimerMs();
+  FrameClock = devices::TimerMs();
 }
 
 void WaitTime(unsigned milliseconds) {
@@ -13,10 +14,10 @@ void WaitTime(unsigned milliseconds) {
   // already behind the first reading, so such a wait ends at once. No reading
   // is ever past a deadline of exactly 2^32 - 1: that wait ends when the timer
   // wraps, which is the same instant, one millisecond after the deadline.
-  const unsigned start = platform::TimerMs();
+  const unsigned start = devices::TimerMs();
   const unsigned deadline = start + milliseconds;
-  for (unsigned now = start; !(now > deadline) && !(now < start); now = platform::TimerMs()) {
-    platform::BusyWaitTurn();
+  for (unsigned now = start; !(now > deadline) && !(now < start); now = devices::TimerMs()) {
+    devices::BusyWaitTurn();
   }
   ResetFrameClock();
 }

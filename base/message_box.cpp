@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/devices.h"
 #include "base/utf8_cut.h"
 #include "platform/window.h"
 
@@ -52,7 +53,7 @@ void MessageOut(const char* format, ...) {
   // answered with the mouse. A notice is the game's own figures: it has no
   // English line.
   MessageBoxOpen = 1;
-  platform::ShowMessageBox({box_text::kMessage.text, text, box_text::kMessage.english, nullptr});
+  devices::ShowMessageBox({box_text::kMessage.text, text, box_text::kMessage.english, nullptr});
   MessageBoxOpen = 0;
 }
 
@@ -62,6 +63,6 @@ int ErrorOut(const char* name, const BoxText& message) {
   ComposeErrorText(text, name, message.text);
   JoinCut(english, name, ": ", message.english);
   platform::Beep();
-  platform::ShowMessageBox({box_text::kError.text, text, box_text::kError.english, english});
+  devices::ShowMessageBox({box_text::kError.text, text, box_text::kError.english, english});
   return 0;
 }

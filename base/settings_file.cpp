@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/devices.h"
 #include "platform/event_log.h"
 #include "platform/files.h"
 
@@ -16,7 +17,7 @@ constexpr const char* kSettingsName = "Set.giw";
 // bytes; the rest keep their value. False when it cannot be read.
 bool ReadScore(int* value) {
   unsigned char bytes[4];
-  const long count = platform::ReadSmallFile(kSettingsName, bytes, sizeof bytes);
+  const long count = devices::ReadSmallFile(kSettingsName, bytes, sizeof bytes);
   if (count < 0) return false;
   unsigned v = static_cast<unsigned>(*value);
   for (long i = 0; i < count; ++i) {
@@ -33,11 +34,11 @@ int HighScore = kDefaultHighScore;
 void LoadSettings() {
   // A save cut short by a kill leaves its temporary file; nothing else will
   // ever remove it.
-  platform::RemoveStaleReplacements(kSettingsName);
+  devices::RemoveStaleReplacements(kSettingsName);
   if (!ReadScore(&HighScore)) {
     // First start here: leave an empty settings file behind, as the game
     // always has.
-    platform::CreateEmptyFile(kSettingsName);
+    devices::CreateEmptyFile(kSettingsName);
   }
 }
 
@@ -46,28 +47,28 @@ void SaveSettings() {
   // this one started: it is kept, never lowered by this run. Under the lock,
   // so that two games ending at once cannot both read the old score and the
   // later replacement drop the other's.
-  const platform::FileLock lock(kSettingsName);
+  const devices::FileLock lock(kSettingsName);
   int onDisk = HighScore;
   if (ReadScore(&onDisk) && onDisk > HighScore) HighScore = onDisk;
   const unsigned value = static_cast<unsigned>(HighScore);
   const unsigned char bytes[4] = {
       static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
       static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-  if (platform::ReplaceFileAtomically(kSettingsName, bytes, sizeof bytes)) {
+  if (devices::ReplaceFileAtomically(kSettingsName, bytes, sizeof bytes)) {
     platform::LogSettingsSaved(bytes, sizeof bytes);
   }
 }
 
 void KeepNewRecord() {
-  if (platform::SettingsKeptLive()) SaveSettings();
+  if (devices::SettingsKeptLive()) SaveSettings();
 }
 
 void KeepSettingsInBackground() {
-  if (platform::SettingsKeptLive()) SaveSettings();
+  if (devices::SettingsKeptLive()) SaveSettings();
 }
 
 void TakeRecordSavedElsewhere() {
-  if (!platform::SettingsKeptLive()) return;
+  if (!devices::SettingsKeptLive()) return;
   // Read as a fresh start would read it, so that a short file means what it
   // meant at start-up; only a higher record is taken.
   int saved = kDefaultHighScore;

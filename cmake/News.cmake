@@ -1,7 +1,7 @@
 # Reads NEWS.md, the players' list of releases, into what follows it:
 #
 #   KESTRAVO_RELEASE_DATE         the newest release's date, YYYY-MM-DD
-#   KESTRAVO_RELEASE_EPOCH        that date at 12:00 UTC in seconds since 1970 (the
+#   KESTRAVO_RELEASE_EPOCH        that date at 00:00 UTC in seconds since 1970 (the
 #                                 packages' time stamps where there is no git)
 #   KESTRAVO_DEBIAN_CHANGELOG     the Debian changelog, one entry a release
 #   KESTRAVO_APPSTREAM_RELEASES   the <release> elements of the AppStream metainfo
@@ -95,14 +95,14 @@ foreach(line IN LISTS news_lines)
     if(release_count EQUAL 0)
       set(KESTRAVO_NEWS_VERSION ${version})
       set(KESTRAVO_RELEASE_DATE ${date})
-      math(EXPR KESTRAVO_RELEASE_EPOCH "${days} * 86400 + 43200")
+      math(EXPR KESTRAVO_RELEASE_EPOCH "${days} * 86400")
       set(revision ${KESTRAVO_DEB_RELEASE})
     else()
       set(revision 1)
     endif()
     math(EXPR release_count "${release_count} + 1")
     set(entry "kestravo (${version}-${revision}) unstable; urgency=medium\n\n")
-    set(trailer " -- ${KESTRAVO_DEBIAN_MAINTAINER}  ${weekday_name}, ${day_digits} ${month_name} ${year} 12:00:00 +0000\n")
+    set(trailer " -- ${KESTRAVO_DEBIAN_MAINTAINER}  ${weekday_name}, ${day_digits} ${month_name} ${year} 00:00:00 +0000\n")
     set(release_open "      <release version=\"${version}\" date=\"${date}\">")
   elseif(trailer STREQUAL "")
     # The file's own heading and introduction.

@@ -47,6 +47,7 @@ generated_seeds() {
     wave) find "$build" -path "$build/fuzz-runs" -prune -o -name '*.wav' -type f -print ;;
     midi) find "$build" -path "$build/fuzz-runs" -prune -o -name '*.mid' -type f -print ;;
     script) find "$root/tests" -name '*.script' -type f ;;
+    replay_file) find "$root/tests/replays" -name '*.kreplay' -type f ;;
   esac
 }
 

@@ -1,6 +1,7 @@
 #include "graphics/display.h"
 
 #include "base/box_texts.h"
+#include "base/devices.h"
 #include "base/message_box.h"
 #include "base/shell_state.h"
 #include "graphics/blit.h"
@@ -104,5 +105,5 @@ void ReleaseDisplay() {
     platform::CloseDisplay();
     displayOpen = false;
   }
-  platform::MinimiseGameWindow();
+  devices::MinimiseGameWindow();
 }

@@ -1,4 +1,5 @@
 #include "base/message_box.h"
+#include "base/devices.h"
 #include "input/input.h"
 #include "input/pad_devices.h"
 
@@ -10,8 +11,8 @@ platform::JoystickHandle JoystickDevices[kMaxJoysticks] = {};
 namespace {
 
 void CloseInputSystem() {
-  platform::SetJoystickArrivalHandler(nullptr);
-  platform::CloseInputSystem();
+  devices::SetJoystickArrivalHandler(nullptr);
+  devices::CloseInputSystem();
   InputSystemOpen = false;
 }
 
@@ -20,16 +21,16 @@ void CloseInputSystem() {
 // Keeps the n-th joystick device only when the driver's joystick number n
 // answers, which passes over devices that are installed but not plugged in.
 bool EnumJoystick(int device) {
-  platform::JoystickHandle joystick = platform::OpenJoystick(device);
+  platform::JoystickHandle joystick = devices::OpenJoystick(device);
   if (joystick == 0) return true;
-  if (platform::JoystickDriverSlots() == 0) {
+  if (devices::JoystickDriverSlots() == 0) {
     // Without a joystick driver no joystick is kept at all.
-    platform::CloseJoystick(joystick);
+    devices::CloseJoystick(joystick);
     return false;
   }
-  if (!platform::JoystickAnswers(JoystickCount)) {
+  if (!devices::JoystickAnswers(JoystickCount)) {
     // Not kept; the next device found is offered the same place.
-    platform::CloseJoystick(joystick);
+    devices::CloseJoystick(joystick);
     return true;
   }
   JoystickDevices[JoystickCount] = joystick;
@@ -38,13 +39,13 @@ bool EnumJoystick(int device) {
 }
 
 void Input::InitInput() {
-  if (!platform::OpenInputSystem()) {
+  if (!devices::OpenInputSystem()) {
     MessageOut("0");
     return;
   }
   InputSystemOpen = true;
 
-  switch (platform::OpenKeyboard()) {
+  switch (devices::OpenKeyboard()) {
     case platform::KeyboardOpen::Ok:
       break;
     case platform::KeyboardOpen::NoDevice:
@@ -62,26 +63,26 @@ void Input::InitInput() {
   }
   KeyboardOpen = true;
   // May fail while the window is not yet active; the first read takes it.
-  platform::AcquireKeyboard();
+  devices::AcquireKeyboard();
 
   for (platform::JoystickHandle& joystick : JoystickDevices) joystick = 0;
   JoystickCount = 0;
-  platform::ListJoysticks(EnumJoystick);
+  devices::ListJoysticks(EnumJoystick);
 
   for (int i = 0; i < JoystickCount; ++i) {
     platform::JoystickHandle joystick = JoystickDevices[i];
-    if (!platform::SetUpJoystick(joystick)) {
+    if (!devices::SetUpJoystick(joystick)) {
       // The joysticks before this one stay usable, this one and the ones
       // after it read as nothing down; the count stays as found.
-      platform::CloseJoystick(joystick);
+      devices::CloseJoystick(joystick);
       JoystickDevices[i] = 0;
       CloseInputSystem();
       MessageOut("12");
       return;
     }
-    platform::AcquireJoystick(joystick);
+    devices::AcquireJoystick(joystick);
   }
-  platform::SetJoystickArrivalHandler(JoystickPluggedIn);
+  devices::SetJoystickArrivalHandler(JoystickPluggedIn);
 }
 
 // A joystick plugged in during the game takes the place of the first one that
@@ -90,34 +91,34 @@ void Input::InitInput() {
 void JoystickPluggedIn(int device) {
   if (!InputSystemOpen) return;
   int slot = 0;
-  while (slot < JoystickCount && platform::JoystickAttached(JoystickDevices[slot])) ++slot;
+  while (slot < JoystickCount && devices::JoystickAttached(JoystickDevices[slot])) ++slot;
   if (slot >= kMaxJoysticks) return;
 
-  platform::JoystickHandle joystick = platform::OpenJoystick(device);
+  platform::JoystickHandle joystick = devices::OpenJoystick(device);
   if (joystick == 0) return;
-  if (!platform::SetUpJoystick(joystick)) {
-    platform::CloseJoystick(joystick);
+  if (!devices::SetUpJoystick(joystick)) {
+    devices::CloseJoystick(joystick);
     return;
   }
-  platform::AcquireJoystick(joystick);
-  platform::CloseJoystick(JoystickDevices[slot]);
+  devices::AcquireJoystick(joystick);
+  devices::CloseJoystick(JoystickDevices[slot]);
   JoystickDevices[slot] = joystick;
   if (slot == JoystickCount) ++JoystickCount;
 }
 
 void Input::ReleaseInput() {
-  platform::SetJoystickArrivalHandler(nullptr);
+  devices::SetJoystickArrivalHandler(nullptr);
   if (KeyboardOpen) {
-    platform::CloseKeyboard();
+    devices::CloseKeyboard();
     KeyboardOpen = false;
   }
   for (int i = 0; i < JoystickCount && i < kMaxJoysticks; ++i) {
     if (JoystickDevices[i] == 0) continue;
-    platform::CloseJoystick(JoystickDevices[i]);
+    devices::CloseJoystick(JoystickDevices[i]);
     JoystickDevices[i] = 0;
   }
   if (InputSystemOpen) {
-    platform::CloseInputSystem();
+    devices::CloseInputSystem();
     InputSystemOpen = false;
   }
 }

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "input/input.h"
+#include "base/devices.h"
 #include "platform/input_devices.h"
 
 namespace {
@@ -11,11 +12,11 @@ void* InputBlock = nullptr;
 }  // namespace
 
 void RefreshJoysticks() {
-  platform::RefreshJoystickConfiguration();
+  devices::RefreshJoystickConfiguration();
   // Asking the first two joysticks once settles the driver after the
   // refresh; the answers themselves are not needed.
-  platform::JoystickAnswers(0);
-  platform::JoystickAnswers(1);
+  devices::JoystickAnswers(0);
+  devices::JoystickAnswers(1);
 }
 
 void AllocateInputBlock() {

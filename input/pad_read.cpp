@@ -1,3 +1,4 @@
+#include "base/devices.h"
 #include "input/pad_devices.h"
 
 namespace {
@@ -15,12 +16,12 @@ RawPad ReadKeyboardPad(const std::int32_t (&keyMap)[kKeyMapEntries]) {
   RawPad raw;
   if (!KeyboardOpen) return raw;
   std::uint8_t keys[256];
-  platform::InputRead result = platform::ReadKeyboard(keys);
+  platform::InputRead result = devices::ReadKeyboard(keys);
   if (result == platform::InputRead::InputLost) {
     // Focus came back since the last read: take the keyboard again and read
     // at once, so a key held through the switch is not seen as released.
-    platform::AcquireKeyboard();
-    result = platform::ReadKeyboard(keys);
+    devices::AcquireKeyboard();
+    result = devices::ReadKeyboard(keys);
   }
   if (result != platform::InputRead::Ok) return raw;
 
@@ -42,10 +43,10 @@ RawPad ReadJoystickPad(int slot) {
   if (slot < 0 || slot >= kMaxJoysticks || JoystickDevices[slot] == 0) return raw;
   platform::JoystickHandle joystick = JoystickDevices[slot];
   platform::JoystickReading reading;
-  platform::InputRead result = platform::ReadJoystick(joystick, &reading);
+  platform::InputRead result = devices::ReadJoystick(joystick, &reading);
   if (result == platform::InputRead::InputLost) {
     // Taken back for the next read; this one counts as nothing down.
-    platform::AcquireJoystick(joystick);
+    devices::AcquireJoystick(joystick);
     return raw;
   }
   if (result != platform::InputRead::Ok) return raw;

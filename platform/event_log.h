@@ -1,5 +1,6 @@
 // What the game reports about itself to a recording run: the scripted runner
-// writes these into its trace; the real game ignores them.
+// writes these into its trace, and so does the real game when it is asked
+// for a trace (platform/shared/game_trace/).
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,14 @@ void LogMusicStop();
 
 // The settings file was written with these bytes.
 void LogSettingsSaved(const unsigned char* bytes, std::size_t count);
+
+// A message box was shown (a platform whose own box already reports itself
+// ignores this).
+void LogMessageBox(const char* title, const char* text);
+
+// The main loop takes its first message: events from here on belong to the
+// pass about to run, not to start-up.
+void LogMainLoopStarted();
 
 // What the game reports about one idle pass: named values in the order the
 // recording run writes them. Array values are read before IdlePassDone

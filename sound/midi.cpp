@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/box_texts.h"
+#include "base/devices.h"
 #include "base/message_box.h"
 #include "base/utf8_cut.h"
 #include "platform/gm_synth.h"
@@ -72,12 +73,12 @@ int InitMidi() {
   UseDirectMusic = 0;
 
   // The synthesizer and its soundfont; without them the sequencer plays.
-  if (!platform::StartMidiSynth()) return 0;
+  if (!devices::StartMidiSynth()) return 0;
   SynthStarted = true;
 
   MidiPortCount = 0;
   platform::MidiPortInfo info;
-  for (int k = 0; platform::ListMidiPort(k, &info); ++k) {
+  for (int k = 0; devices::ListMidiPort(k, &info); ++k) {
     if (!info.output) continue;
     CopyMidiPortName(MidiPortNames[MidiPortCount], info.description);
     if (info.isDefault) MidiDefaultPort = MidiPortCount;
@@ -96,7 +97,7 @@ int OpenMidiPort(int port, int channels, int rateCode, int bits) {
     MusicPortOpen = false;
   }
   if (port == -1) port = MidiDefaultPort;
-  if (port < 0 || port >= MidiPortCount || !platform::OpenMidiOutput(port)) return PortFailed();
+  if (port < 0 || port >= MidiPortCount || !devices::OpenMidiOutput(port)) return PortFailed();
   MusicPortOpen = true;
 
   WaveSlot& slot = WaveTable[0];
@@ -108,7 +109,7 @@ int OpenMidiPort(int port, int channels, int rateCode, int bits) {
       slot.Buffers[0] = nullptr;
     }
     sound::WaveFormat format = sound::MixerFormat();
-    if (!platform::MidiOutputRenders()) {
+    if (!devices::MidiOutputRenders()) {
       const std::uint32_t rate = RateFromCode(rateCode);
       format = sound::WaveFormat{};
       format.formatTag = sound::WAVE_FORMAT_PCM;

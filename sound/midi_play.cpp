@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/app_path.h"
+#include "base/devices.h"
 #include "platform/event_log.h"
 #include "platform/gm_synth.h"
 #include "platform/timer.h"
@@ -28,7 +29,7 @@ bool PlayOnSynth(const char* path, int repeats) {
   sound::SmfSong song;
   if (!sound::ReadSmfFile(path, &bytes) || !sound::ParseSmf(bytes.data(), bytes.size(), sound::kMixerRate, &song))
     return false;
-  return platform::PlayMidiFile(bytes.data(), bytes.size(), repeats, song.endSample);
+  return devices::PlayMidiFile(bytes.data(), bytes.size(), repeats, song.endSample);
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ void PlayMidi(const char* name, int loop) {
   } else {
     platform::StopMidiFile();
     MusicSegment = PlayOnSynth(path, loop ? kLoopRepeats : 0);
-    if (MusicSegment) MusicCheckTime = platform::TimerMs() + 3000;
+    if (MusicSegment) MusicCheckTime = devices::TimerMs() + 3000;
   }
   MusicLoop = loop;
   MusicPlaying = 1;
@@ -83,7 +84,7 @@ void CheckMusicEnd() {
   if (!UseDirectMusic || MusicPlaying != 1 || MusicLoop != 0) return;
   // The time still to wait, taken modulo 2^32, so that a check due past the
   // timer's wrap comes when it is due and not at once.
-  if (static_cast<std::int32_t>(platform::TimerMs() - MusicCheckTime) < 0) return;
-  if (!platform::MidiFilePlaying()) StopMidi();
-  MusicCheckTime = platform::TimerMs() + 1000;
+  if (static_cast<std::int32_t>(devices::TimerMs() - MusicCheckTime) < 0) return;
+  if (!devices::MidiFilePlaying()) StopMidi();
+  MusicCheckTime = devices::TimerMs() + 1000;
 }

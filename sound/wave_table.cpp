@@ -1,6 +1,7 @@
 // The sound device and the wave table: playing, resetting and freeing waves.
 #include "sound/wave_table.h"
 
+#include "base/devices.h"
 #include "sound/mixer.h"
 #include "platform/event_log.h"
 
@@ -62,7 +63,7 @@ void ReleaseBuffers(WaveSlot& slot) {
 }  // namespace
 
 int InitSound() {
-  if (!platform::OpenAudioDevice(sound::MixAudio)) {
+  if (!devices::OpenAudioDevice(sound::MixAudio)) {
     SoundEnabled = 0;
     return 0;
   }

@@ -21,7 +21,8 @@ target_include_directories(kestravo-with-row-level PRIVATE ${PROJECT_SOURCE_DIR}
 
 # kestravo_script_tests(PREFIX NAME RUNNER COMMAND... [FRAMES_ONLY] [ROW_LEVEL LEVEL] [NO_GM_SYNTH])
 #
-# Registers every script as the test NAME.SCRIPT, run by COMMAND: the path of a
+# Registers every script as the test NAME.SCRIPT, and every recorded game of
+# tests/replays as NAME.replay.GAME (not with FRAMES_ONLY), run by COMMAND: the path of a
 # kestravo-headless build, after the emulator or loader it needs, e.g.
 #   kestravo_script_tests(PREFIX script.aarch64
 #                         RUNNER qemu-aarch64 -L /usr/aarch64-linux-gnu ${path})
@@ -65,6 +66,18 @@ function(kestravo_script_tests)
               -- ${arg_RUNNER})
     set_tests_properties(${arg_PREFIX}.no-gm-synth PROPERTIES LABELS script)
   endif()
+  # The recorded games of tests/replays, each with the trace the real game
+  # wrote of itself: the same on every runner.
+  if(NOT arg_FRAMES_ONLY)
+    file(GLOB replay_files CONFIGURE_DEPENDS ${tests_dir}/replays/*.kreplay)
+    foreach(replay IN LISTS replay_files)
+      get_filename_component(name ${replay} NAME_WE)
+      add_test(NAME ${arg_PREFIX}.replay.${name}
+        COMMAND ${tests_dir}/run_replay.sh ${replay} ${CMAKE_BINARY_DIR}/tests/script-runs/${arg_PREFIX}/replay-${name}
+                -- ${arg_RUNNER})
+      set_tests_properties(${arg_PREFIX}.replay.${name} PROPERTIES LABELS script)
+    endforeach()
+  endif()
 endfunction()
 
 kestravo_script_tests(PREFIX script RUNNER $<TARGET_FILE:kestravo-headless>)
@@ -93,3 +106,8 @@ endif()
 add_test(NAME script.outputs
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/headless/outputs_test.sh $<TARGET_FILE:kestravo-headless>
           ${CMAKE_CURRENT_BINARY_DIR}/script-runs/outputs)
+
+# Replay files that are foreign, damaged, of a later format or cut short.
+add_test(NAME script.replay-errors
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/headless/replay_errors_test.sh $<TARGET_FILE:kestravo-headless>
+          ${CMAKE_CURRENT_BINARY_DIR}/script-runs/replay-errors ${CMAKE_CURRENT_SOURCE_DIR}/replays/linux_game.kreplay)

@@ -24,7 +24,9 @@ headless::JsonLine EventLine(const char* kind) {
 void WriteRequestedFrame(std::uint64_t pass) {
   const auto& script = headless::CurrentScript();
   const std::string& dir = headless::CurrentOptions().frameDir;
-  if (dir.empty() || !std::binary_search(script.frames.begin(), script.frames.end(), pass)) return;
+  if (dir.empty()) return;
+  if (!headless::CurrentOptions().everyFrame && !std::binary_search(script.frames.begin(), script.frames.end(), pass))
+    return;
   char name[32];
   std::snprintf(name, sizeof name, "/pass-%06llu.png", static_cast<unsigned long long>(pass));
   const std::string path = dir + name;
@@ -87,6 +89,11 @@ void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
   line.String("bytes", hex.c_str());
   headless::WriteTrace(line);
 }
+
+// The runner's message box reports itself (window.cpp); its loop start is
+// marked by its own message queue.
+void LogMessageBox(const char*, const char*) {}
+void LogMainLoopStarted() {}
 
 void IdlePassDone(const PassReport& report) {
   headless::CountPass();

@@ -1,6 +1,9 @@
 // kestravo-headless: the game on a virtual clock with scripted input,
 // writing a trace, PNG frames and the audio it played.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <iterator>
@@ -24,7 +27,9 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: kestravo-headless SCRIPT [--trace FILE] [--frames DIR] [--audio FILE.wav]\n"
-               "                         [--app-dir DIR] [--no-resources]\n");
+               "                         [--app-dir DIR] [--no-resources] [--record FILE]\n"
+               "       kestravo-headless --replay FILE [--frame N]... [--trace FILE] [--frames DIR]\n"
+               "                         [--audio FILE.wav] [--app-dir DIR] [--no-resources]\n");
   return 2;
 }
 
@@ -63,52 +68,7 @@ std::string Printable(const std::string& text) {
   return out;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> words = headless::CommandLineWords(argc, argv);
-  const std::size_t count = words.size();
-  std::string scriptPath, tracePath;
-  headless::Options options;
-  for (std::size_t i = 1; i < count; ++i) {
-    const std::string& arg = words[i];
-    auto value = [&](std::string* out) {
-      if (i + 1 >= count) return false;
-      *out = words[++i];
-      return true;
-    };
-    if (arg == "--trace") {
-      if (!value(&tracePath)) return Usage();
-    } else if (arg == "--frames") {
-      if (!value(&options.frameDir)) return Usage();
-    } else if (arg == "--audio") {
-      if (!value(&options.audioPath)) return Usage();
-    } else if (arg == "--app-dir") {
-      if (!value(&options.appDir)) return Usage();
-    } else if (arg == "--no-resources") {
-      options.noResources = true;
-    } else if (scriptPath.empty() && (arg == "-" || arg[0] != '-')) {
-      scriptPath = arg;
-    } else {
-      return Usage();
-    }
-  }
-  if (scriptPath.empty()) return Usage();
-
-  std::string text, reason;
-  if (!headless::ReadScriptFile(scriptPath, &text, &reason)) {
-    std::fprintf(stderr, "%s: line 0: %s\n", Printable(scriptPath).c_str(), Printable(reason).c_str());
-    return 2;
-  }
-
-  headless::Script script;
-  int errorLine = 0;
-  std::string error;
-  if (!headless::ParseScript(text, &script, &errorLine, &error)) {
-    std::fprintf(stderr, "%s: line %d: %s\n", Printable(scriptPath).c_str(), errorLine, Printable(error).c_str());
-    return 2;
-  }
-
+int Run(const headless::Script& script, const headless::Options& options, const std::string& tracePath) {
   headless::SetRun(script, options);
   headless::Devices().joystickCount = script.joysticks;
   platform::SetResourcesEnabled(!options.noResources);
@@ -128,4 +88,74 @@ int main(int argc, char** argv) {
   headless::WriteTrace(line);
   headless::EndRun();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> words = headless::CommandLineWords(argc, argv);
+  const std::size_t count = words.size();
+  std::string scriptPath, tracePath;
+  headless::Options options;
+  std::vector<std::uint64_t> replayFrames;
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::string& arg = words[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= count) return false;
+      *out = words[++i];
+      return true;
+    };
+    if (arg == "--trace") {
+      if (!value(&tracePath)) return Usage();
+    } else if (arg == "--frames") {
+      if (!value(&options.frameDir)) return Usage();
+    } else if (arg == "--audio") {
+      if (!value(&options.audioPath)) return Usage();
+    } else if (arg == "--app-dir") {
+      if (!value(&options.appDir)) return Usage();
+    } else if (arg == "--no-resources") {
+      options.noResources = true;
+    } else if (arg == "--record") {
+      if (!value(&options.recordPath)) return Usage();
+    } else if (arg == "--replay") {
+      if (!value(&options.replayPath)) return Usage();
+    } else if (arg == "--frame") {
+      std::string number;
+      if (!value(&number)) return Usage();
+      char* end = nullptr;
+      const unsigned long long pass = std::strtoull(number.c_str(), &end, 10);
+      if (number.empty() || *end || number[0] == '-' || pass == 0) return Usage();
+      replayFrames.push_back(pass);
+    } else if (scriptPath.empty() && (arg == "-" || arg[0] != '-')) {
+      scriptPath = arg;
+    } else {
+      return Usage();
+    }
+  }
+  headless::Script script;
+  if (!options.replayPath.empty()) {
+    // A replay brings everything a script would: no script, no recording of it.
+    if (!scriptPath.empty() || !options.recordPath.empty()) return Usage();
+    std::sort(replayFrames.begin(), replayFrames.end());
+    replayFrames.erase(std::unique(replayFrames.begin(), replayFrames.end()), replayFrames.end());
+    script.frames = replayFrames;
+    options.everyFrame = replayFrames.empty();
+    return Run(script, options, tracePath);
+  }
+  if (scriptPath.empty() || !replayFrames.empty()) return Usage();
+
+  std::string text, reason;
+  if (!headless::ReadScriptFile(scriptPath, &text, &reason)) {
+    std::fprintf(stderr, "%s: line 0: %s\n", Printable(scriptPath).c_str(), Printable(reason).c_str());
+    return 2;
+  }
+
+  int errorLine = 0;
+  std::string error;
+  if (!headless::ParseScript(text, &script, &errorLine, &error)) {
+    std::fprintf(stderr, "%s: line %d: %s\n", Printable(scriptPath).c_str(), errorLine, Printable(error).c_str());
+    return 2;
+  }
+
+  return Run(script, options, tracePath);
 }

@@ -9,6 +9,7 @@ if(NOT TARGET kestravo_platform_fluidsynth)
   list(APPEND headless_excluded soundfont.cpp)
 endif()
 kestravo_platform_piece(kestravo_platform_headless ${CMAKE_CURRENT_LIST_DIR} EXCLUDE ${headless_excluded})
+target_link_libraries(kestravo_platform_headless PUBLIC kestravo_version)
 if(EMSCRIPTEN)
   # Node's runner finds its own file through Node (there is no /proc).
   target_sources(kestravo_platform_headless PRIVATE ${CMAKE_CURRENT_LIST_DIR}/node/program_file.cpp)

@@ -15,6 +15,9 @@ struct Options {
   std::string audioPath;  // --audio, empty for none
   std::string appDir;     // --app-dir, empty: the executable's directory
   bool noResources = false;
+  std::string recordPath;  // --record, empty for none
+  std::string replayPath;  // --replay, empty for none: the script's run
+  bool everyFrame = false; // --frames of a replay without --frame: every pass
   // The player's levels over the mix, in percent. The runner's command line
   // has none: a scripted run always mixes at 100; tests set them.
   int effectsVolume = 100;

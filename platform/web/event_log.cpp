@@ -59,6 +59,9 @@ void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
   web_publish_save(bytes, static_cast<int>(count));
 }
 
+void LogMessageBox(const char*, const char*) {}
+void LogMainLoopStarted() {}
+
 void IdlePassDone(const PassReport& report) {
   PassCount += 1;
   web_publish_pass(PassCount);

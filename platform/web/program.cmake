@@ -26,7 +26,7 @@ kestravo_glob(web_sources ${web_dir})
 add_executable(kestravo ${web_sources})
 target_link_libraries(kestravo PRIVATE kestravo_game
   kestravo_platform_resource_table kestravo_platform_no_gm_synth kestravo_platform_no_system_sequencer
-  kestravo_resources)
+  kestravo_resources kestravo_version)
 target_link_options(kestravo PRIVATE ${web_link_options})
 set_target_properties(kestravo PROPERTIES SUFFIX ".js")
 kestravo_with_assets(kestravo)

@@ -1,8 +1,14 @@
-// The display on Win32 with GDI: each 320 x 240 frame is widened from 5-6-5
-// to 8 bits a field (by bit replication, as the headless runner's frames)
-// and drawn with StretchDIBits, scaled by the largest whole factor that fits
-// the window's client area, centred on black. GDI works everywhere the
-// game's window does, remote sessions and virtual machines included.
+// The display on Win32: each 320 x 240 frame is widened from 5-6-5 to 8 bits
+// a field (by bit replication, as the headless runner's frames) and shown
+// scaled by the largest whole factor that fits the window's client area,
+// centred on black: through a DXGI flip-model swap chain where Direct3D 11
+// can make one (flip_presenter.h), else drawn with GDI's StretchDIBits,
+// which works everywhere the game's window does, remote sessions and
+// virtual machines included. Both show the same pixels.
+//
+// KESTRAVO_PRESENT=gdi in the environment keeps to GDI (a machine whose
+// driver shows the swap chain wrongly); with KESTRAVO_PRESENT set to any
+// value the display says on standard error which way it shows frames.
 //
 // The vertical blank: DwmFlush returns when the desktop compositor has
 // presented its next frame, which follows the monitor's refresh. Where it
@@ -11,8 +17,12 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "platform/win32/flip_presenter.h"
 #include "platform/win32/flush_pacing.h"
 #include "platform/win32/win32_window.h"
 
@@ -86,9 +96,9 @@ void Draw(HDC dc) {
     FillRect(dc, &client, black);
     return;
   }
-  const int factor = std::max(1, std::min(outWidth / FrameWidth, outHeight / FrameHeight));
-  const int width = FrameWidth * factor, height = FrameHeight * factor;
-  const int left = (outWidth - width) / 2, top = (outHeight - height) / 2;
+  const win32::FramePlace place = win32::PlaceFrame(FrameWidth, FrameHeight, outWidth, outHeight);
+  const int width = FrameWidth * place.factor, height = FrameHeight * place.factor;
+  const int left = place.left, top = place.top;
   // The black around the picture, then the picture.
   const RECT bands[4] = {{0, 0, outWidth, top},
                          {0, top + height, outWidth, outHeight},
@@ -109,7 +119,31 @@ void Draw(HDC dc) {
                 SRCCOPY);
 }
 
-void Paint(HDC dc) { Draw(dc); }
+// Shows the frame through the swap chain, or with GDI where there is none
+// (or it was just lost).
+void Show(HDC dc) {
+  if (win32::FlipPresenterOpen() && win32::PresentWithFlip(Pixels.data(), FrameWidth, FrameHeight)) return;
+  if (dc) {
+    Draw(dc);
+  } else if (HWND hwnd = GameHwnd(); hwnd && (dc = GetDC(hwnd))) {
+    Draw(dc);
+    ReleaseDC(hwnd, dc);
+  }
+}
+
+void Paint(HDC dc) { Show(dc); }
+
+// Which way frames are shown: the swap chain unless the player keeps to GDI.
+void ChoosePresentation(HWND hwnd) {
+  const char* asked = std::getenv("KESTRAVO_PRESENT");
+  const bool gdiOnly = asked && std::strcmp(asked, "gdi") == 0;
+  const bool flip = !gdiOnly && win32::OpenFlipPresenter(hwnd);
+  if (asked) {
+    std::fprintf(stderr, "kestravo: frames shown %s\n",
+                 flip ? "through a Direct3D 11 flip-model swap chain" : "with GDI");
+    std::fflush(stderr);
+  }
+}
 
 }  // namespace
 
@@ -132,6 +166,7 @@ DisplayOpenResult OpenDisplay(int width, int height) {
   if (!PaceTimer) PaceTimer = CreateWaitableTimerExW(nullptr, nullptr, 0x00000002, TIMER_ALL_ACCESS);
   if (!PaceTimer) PaceTimer = CreateWaitableTimerW(nullptr, FALSE, nullptr);
 
+  ChoosePresentation(hwnd);
   win32::SetPaintHandler(Paint);
   Open = true;
   InvalidateRect(hwnd, nullptr, FALSE);
@@ -143,6 +178,7 @@ void CloseDisplay() {
   Open = false;
   HaveFrame = false;
   win32::SetPaintHandler(nullptr);
+  win32::CloseFlipPresenter();
   if (HWND hwnd = GameHwnd()) InvalidateRect(hwnd, nullptr, FALSE);
 }
 
@@ -175,10 +211,7 @@ void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
     }
   }
   HaveFrame = true;
-  if (HDC dc = GetDC(hwnd)) {
-    Draw(dc);
-    ReleaseDC(hwnd, dc);
-  }
+  Show(nullptr);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/game_main.h"
+#include "platform/shared/game_trace/game_trace.h"
 #include "platform/shared/launch_options/launch_options.h"
 #include "platform/win32/launch.h"
 
@@ -24,5 +25,11 @@ int main() {
     platform::win32::ShowLaunchText(text, true);
     return 1;
   }
-  return WinMain();
+  if (!options.trace.empty() && !platform::game_trace::Open(options.trace.c_str())) {
+    platform::win32::ShowLaunchText("kestravo: cannot write the trace " + options.trace + "\n", true);
+    return 2;
+  }
+  const int code = WinMain();
+  platform::game_trace::Close(code);
+  return code;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/ascii_case.h"
+#include "base/devices.h"
 #include "sound/music/mci_device.h"
 #include "platform/messages.h"
 #include "platform/system_sequencer.h"
@@ -132,7 +133,7 @@ int BuiltinSequencerCommand(const char* command, char* reply, unsigned replySize
   // Every command but play is done when it returns; a notification asked
   // for goes out at once. Play reports at the end of the piece.
   if (result == MciResult::Ok && parsed.notify && notify && !Is(parsed.words[0], "play"))
-    platform::PostWindowMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
+    devices::PostWindowMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
   return static_cast<int>(result);
 }
 
@@ -158,9 +159,8 @@ bool VerbAndAlias(const char* command, std::string* verb, std::string* alias) {
   return true;
 }
 
-}  // namespace
-
-int MciSendString(const char* command, char* reply, unsigned replySize, bool notify) {
+// The machine's sequencer where it has one and it works, else the built-in one.
+int SequencerCommand(const char* command, char* reply, unsigned replySize, bool notify) {
   if (!platform::HasSystemSequencer() || SystemSequencerFailed)
     return BuiltinSequencerCommand(command, reply, replySize, notify);
   const int result = platform::SystemSequencerCommand(command, reply, replySize, notify);
@@ -183,5 +183,14 @@ int MciSendString(const char* command, char* reply, unsigned replySize, bool not
   return BuiltinSequencerCommand(command, reply, replySize, notify);
 }
 
+}  // namespace
+
+int MciSendString(const char* command, char* reply, unsigned replySize, bool notify) {
+  int result = SequencerCommand(command, reply, replySize, notify);
+  // The sequencer's state follows the sound device's clock: a recording
+  // keeps its answers, a replay gives them back.
+  devices::SequencerAnswered(&result, reply, replySize);
+  return result;
+}
 
 }  // namespace sound

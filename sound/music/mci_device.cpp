@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ascii_case.h"
+#include "base/devices.h"
 #include "sound/mixer.h"
 #include "sound/music/fallback_synth.h"
 #include "sound/music/smf_file.h"
@@ -94,7 +95,7 @@ class Sequencer final : public AudioStream {
   void Notify(WPARAM how) {
     if (!notifyPending) return;
     notifyPending = false;
-    platform::PostWindowMessage(MM_MCINOTIFY, how, kDeviceId);
+    devices::PostWindowMessage(MM_MCINOTIFY, how, kDeviceId);
   }
 
   void Stop() {

@@ -61,6 +61,12 @@ endforeach()
 add_test(NAME e2e.volume
   COMMAND ${e2e_dir}/volume_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/volume)
 
+# A whole game recorded with keys and the controller, replayed by the
+# headless runner and watched with --play.
+add_test(NAME e2e.record
+  COMMAND ${e2e_dir}/record_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/record
+          $<TARGET_FILE:kestravo-e2e-virtual-pad>)
+
 foreach(how install deb)
   add_test(NAME e2e.${how}
     COMMAND ${e2e_dir}/install_test.sh ${PROJECT_BINARY_DIR} ${e2e_common} ${e2e_runs}/${how} ${how})

@@ -124,15 +124,17 @@ start_xvfb() {
 # the tools this script runs.
 GAME_ENV=()
 
-# Starts a game executable in DIR (its current directory: Set.giw lives
-# there), with SDL's X11 video and its disk audio writing DIR/audio.raw. The
-# player's configuration (a remembered window) is the test's own: full screen.
+# start_game EXE DIR [OPTION...]: starts a game executable in DIR (its
+# current directory: Set.giw lives there) with the options given, SDL's X11
+# video and its disk audio writing DIR/audio.raw. The player's configuration
+# (a remembered window) is the test's own: full screen.
 start_game() {
   local exe=$1 dir=$2
+  shift 2
   mkdir -p "$dir"
   (cd "$dir" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/audio.raw" \
     XDG_CONFIG_HOME="$E2E_WORK/config" "${GAME_ENV[@]}" \
-    "$exe" >"$dir/game.log" 2>&1) &
+    "$exe" "$@" >"$dir/game.log" 2>&1) &
   GAME_PID=$!
   GAME_LOG="$dir/game.log"
   start_watchdog "$GAME_PID" "$XVFB_PID"

@@ -9,7 +9,7 @@
 set -euo pipefail
 BUILD=$1 WORK=$2
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-jobs=${KESTRAVO_JOBS:-$(( $(nproc) > 2 ? $(nproc) / 2 : 1 ))}
+jobs=${KESTRAVO_JOBS:-$(nproc)}
 say() { echo "[$(date +%H:%M:%S)] $*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

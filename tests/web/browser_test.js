@@ -15,7 +15,9 @@
 // the gallery waiting; Z raises the gun, Z fires and the shot is heard in
 // the mixer's output above the music; Escape ends the game and stores the 4 bytes. A reload
 // shows the kept high score; a gamepad plugged in then starts a game;
-// leaving the page (the close from outside) stores the bytes again.
+// leaving the page (the close from outside) stores the bytes again. A game
+// recorded in the page is offered as "Save replay", watched when the file is
+// dropped on the page, and replayed by the runner for Node.js.
 'use strict';
 
 const childProcess = require('child_process');
@@ -403,6 +405,51 @@ async function main() {
     });
     if (await page.evaluate(() => window.kestravoTest.audioState()) !== 'running') fail('no sound in the new game');
     say('"Play again" started a new game');
+
+    // Recorded: ticked, the next game is kept as a replay, offered after it
+    // as "Save replay"; the file dropped on the page is watched, and ends as
+    // the recorded game did without touching the stored high score; the
+    // runner for Node.js replays the browser's recording too.
+    await page.keyboard.press('Escape');
+    await waitForState(page, 'the game ended again', () => !document.getElementById('ended').hidden);
+    await page.click('#record');
+    await page.click('#again');
+    await waitForState(page, 'the recorded game at the title', () => window.kestravoTest.state().scene === 1);
+    const recordedPasses = (await state(page)).pass;
+    await page.keyboard.press('Escape');
+    await waitForState(page, 'the replay offered', () => !document.getElementById('save-replay').hidden);
+    const replayBytes = await page.evaluate(async () => {
+      const response = await fetch(document.getElementById('save-replay').href);
+      return Array.from(new Uint8Array(await response.arrayBuffer()));
+    });
+    const replayFile = path.join(work, 'browser.kreplay');
+    fs.writeFileSync(replayFile, Buffer.from(replayBytes));
+    if (Buffer.from(replayBytes.slice(0, 16)).toString('latin1') !== 'KESTRAVO replay\n') fail('"Save replay" offers no replay');
+    say(`"Save replay" offers the recorded game (${replayBytes.length} bytes)`);
+    const storedBefore = await page.evaluate((key) => localStorage.getItem(key), STORAGE_KEY);
+    await page.evaluate((bytes) => {
+      const data = new DataTransfer();
+      data.items.add(new File([new Uint8Array(bytes)], 'browser.kreplay'));
+      window.dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true, cancelable: true}));
+    }, replayBytes);
+    await waitForState(page, 'the dropped replay watched to its end', (passes) => {
+      const s = window.kestravoTest.state() || {};
+      return s.ended && s.pass >= passes && !document.getElementById('ended').hidden;
+    }, recordedPasses, 60);
+    if (await page.evaluate((key) => localStorage.getItem(key), STORAGE_KEY) !== storedBefore) {
+      fail('watching the replay changed the stored high score');
+    }
+    say('the dropped replay was watched to its end, the stored high score untouched');
+    const replayed = childProcess.spawnSync(
+        process.execPath, [path.join(webBuild, 'kestravo-headless.js'), '--replay', replayFile], {cwd: work});
+    if (replayed.status !== 0) fail(`the runner cannot replay the browser's recording: ${replayed.stderr}`);
+    say('the runner for Node.js replays the browser\'s recording');
+    await page.click('#record');
+    await page.click('#again');
+    await waitForState(page, 'a game again', () => {
+      const s = window.kestravoTest.state() || {};
+      return !s.ended && s.pass > 0;
+    });
 
     // The kept high score after a reload; a key as the gesture.
     await page.reload({waitUntil: 'load'});

@@ -307,9 +307,11 @@ async function load() {
       };
       requestAnimationFrame(sample);
     });
+    const visitAt = Date.now();
     await page.goto(server.url, {waitUntil: 'load'});
     await startScreen(page);
     const atTitle = server.stats.sent;
+    say(`the title art after ${((Date.now() - visitAt) / 1000).toFixed(1)} s on the slow line`);
     const samples = await page.evaluate(() => window.__progress);
     const expected = await page.evaluate(() => {
       const p = document.getElementById('progress');

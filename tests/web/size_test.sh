@@ -9,9 +9,10 @@ set -euo pipefail
 dir=$1/site
 zip=$1/kestravo-web.zip
 limit=$((700 * 1000))
-expected="favicon.png icon-192.png icon-512.png index.html kestravo.js.gz kestravo.wasm.gz manifest.webmanifest sw.js"
+# (in the C locale's order, capitals first)
+expected="LICENSE.txt favicon.png icon-192.png icon-512.png index.html kestravo.js.gz kestravo.wasm.gz manifest.webmanifest sw.js"
 [ -d "$dir" ] || { echo "no $dir" >&2; exit 1; }
-found=$(cd "$dir" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ' | sed 's/ $//')
+found=$(cd "$dir" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 [ "$found" = "$expected" ] || { echo "the site holds: $found (expected: $expected)" >&2; exit 1; }
 total=0
 for file in $expected; do
@@ -21,6 +22,6 @@ for file in $expected; do
 done
 echo "together $total bytes (limit $limit)"
 [ "$total" -lt "$limit" ]
-in_zip=$(unzip -Z1 "$zip" | sort | tr '\n' ' ' | sed 's/ $//')
+in_zip=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 [ "$in_zip" = "$expected" ] || { echo "the zip holds: $in_zip (expected: $expected)" >&2; exit 1; }
 echo "the zip holds the same files, index.html at its root"

@@ -18,7 +18,9 @@ add_test(NAME web.browser
   COMMAND ${KESTRAVO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/browser_test.js ${KESTRAVO_WEB_BUILD}
           ${CMAKE_CURRENT_BINARY_DIR}/web-runs/browser)
 add_test(NAME web.size COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/size_test.sh ${KESTRAVO_WEB_BUILD})
-set_tests_properties(web.browser web.size PROPERTIES LABELS web TIMEOUT 300)
+add_test(NAME web.folder COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/folder_test.sh ${KESTRAVO_WEB_BUILD}/site
+                                  ${KESTRAVO_WEB_BUILD}/kestravo-web.zip)
+set_tests_properties(web.browser web.size web.folder PROPERTIES LABELS web TIMEOUT 300)
 
 # The published site as players and hosts meet it (site_test.js): a phone
 # playing a whole game by touch, the first load and the offline reload, the

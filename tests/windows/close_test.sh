@@ -18,6 +18,8 @@ e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
 . "$(dirname "$0")/wine_game.sh"
 
 e2e_begin
+# The frames go through GDI; the game says so on its standard error.
+export KESTRAVO_PRESENT=gdi
 trap 'status=$?; wine_cleanup; (exit $status); cleanup' EXIT
 need_assets "$GAME"
 REFS="$E2E_WORK/refs"
@@ -33,6 +35,8 @@ wait_for_window
 # The settings are read before the first frame: the logo on the screen says
 # the high score is in memory.
 wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+grep -q "frames shown with GDI" "$GAME_LOG" || fail "the frames are not shown with GDI (see $GAME_LOG)"
+say "frames shown with GDI"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"
 rm -f "$run/Set.giw"
 

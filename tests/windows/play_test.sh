@@ -5,7 +5,9 @@
 # the headless runner's frames of the same states, scaled; Z starts a game
 # (the gallery waiting for the gun); Escape ends the game with status 0 and a
 # 4-byte Set.giw. The machine has a sound device for it (ALSA writing to a
-# file): the game's sound goes out through it.
+# file): the game's sound goes out through it. The game is recorded
+# (--record, --trace): the Linux runner's replay of the recording must give
+# the Windows game's own trace, record for record.
 #
 #   play_test.sh BUILD_WIN WINE_RUN WINE_PREFIX KESTRAVO_HEADLESS E2E_CHECK WORKDIR
 set -euo pipefail
@@ -19,12 +21,16 @@ e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
 . "$(dirname "$0")/wine_game.sh"
 
 e2e_begin
+# The frames go through the Direct3D 11 swap chain; the game says so on its standard error.
+export KESTRAVO_PRESENT=flip
 trap 'status=$?; wine_cleanup; (exit $status); cleanup' EXIT
 zip=$(ls "$BUILD_WIN"/kestravo-*-win64.zip 2>/dev/null | head -n 1 || true)
 [ -n "$zip" ] || fail "no zip in $BUILD_WIN (tools/dev.sh windows makes it)"
 unzip -q "$zip" -d "$E2E_WORK/unpacked" || fail "cannot unpack $zip"
 GAME=$(ls "$E2E_WORK"/unpacked/*/kestravo.exe 2>/dev/null | head -n 1 || true)
 [ -n "$GAME" ] || fail "no kestravo.exe in $zip"
+cmp -s "$(dirname "$GAME")/LICENSE.txt" "$(cd "$(dirname "$0")/../.." && pwd)/LICENSE" ||
+  fail "the zip holds no LICENSE.txt with the project's licence"
 need_assets "$GAME"
 # One program, and a README for Windows players in Windows line ends.
 programs=$(cd "$(dirname "$GAME")" && ls -- *.exe)
@@ -41,9 +47,12 @@ make_wine_prefix
 
 start_xvfb
 play="$E2E_WORK/play"
-WITH_AUDIO=1 start_wine_game "$GAME" "$play"
+WITH_AUDIO=1 start_wine_game "$GAME" "$play" --record game.kreplay --trace game.trace
 wait_for_window
 wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+grep -q "frames shown through a Direct3D 11 flip-model swap chain" "$GAME_LOG" ||
+  fail "the frames are not shown through the Direct3D 11 swap chain (see $GAME_LOG)"
+say "frames shown through a Direct3D 11 flip-model swap chain"
 check_window_covers_screen
 wait_for_screen "title" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
 # The logo's chime has played by now.
@@ -60,5 +69,16 @@ wait_for_exit
 [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
 say "the game ended with status 0"
 check_saved "$play" ""
+
+say "the Linux runner replays the Windows game's recording"
+replay="$E2E_WORK/replay"
+mkdir -p "$replay"
+(cd "$replay" && "$E2E_HEADLESS" --replay "$play/game.kreplay" --trace replay.trace) >"$replay/headless.log" 2>&1 ||
+  fail "the replay failed (see $replay/headless.log)"
+if ! cmp -s "$play/game.trace" "$replay/replay.trace"; then
+  diff "$play/game.trace" "$replay/replay.trace" | head -n 5 || true
+  fail "the replay's trace differs from the Windows game's"
+fi
+say "the replay's trace is the Windows game's, $(wc -l <"$play/game.trace") records"
 rm -rf "$E2E_WORK/unpacked"
 say PASS

@@ -66,6 +66,8 @@ quit_with_escape() {
 }
 
 e2e_begin
+# The frames go through the Direct3D 11 swap chain; the game says so on its standard error.
+export KESTRAVO_PRESENT=flip
 trap 'status=$?; wine_cleanup; (exit $status); cleanup' EXIT
 need_assets "$GAME"
 REFS="$E2E_WORK/refs"
@@ -96,6 +98,9 @@ wait_for_window_size 640x480
 xdotool windowfocus "$GAME_WINDOW"
 SHOT_OF=window
 wait_for_screen "logo in the window" "$E2E_WAIT" "$REFS/logo.png"
+grep -q "frames shown through a Direct3D 11 flip-model swap chain" "$GAME_LOG" ||
+  fail "the frames are not shown through the Direct3D 11 swap chain (see $GAME_LOG)"
+say "frames shown through a Direct3D 11 flip-model swap chain"
 alt_enter
 SHOT_OF=screen
 check_window_covers_screen

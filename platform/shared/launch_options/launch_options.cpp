@@ -10,9 +10,9 @@ namespace {
 LaunchOptions Current;
 
 std::string Usage(const LaunchHelp& help) {
-  const std::string indent(std::string("Usage: ").size() + std::string(help.program).size() + 1, ' ');
+  const std::string indent = "       " + std::string(std::char_traits<char>::length(help.program), ' ');
   return std::string("Usage: ") + help.program + " [--window | --fullscreen] [--display N] [--scale N]\n" + indent +
-         "[--sound-volume N] [--music-volume N]\n";
+         " [--sound-volume N] [--music-volume N]\n" + indent + " [--record FILE [--trace FILE] | --play FILE]\n";
 }
 
 constexpr const char* kHelp =
@@ -27,6 +27,10 @@ constexpr const char* kHelp =
     "  --sound-volume N  the loudness of the sound effects, from 0 (off) to 100\n"
     "                 (the default); remembered for the next starts\n"
     "  --music-volume N  the same for the music\n"
+    "  --record FILE  record the game into the replay file FILE, to watch or share\n"
+    "  --trace FILE   with --record: also write what each pass did, as JSON lines\n"
+    "  --play FILE    watch the game recorded in FILE (Escape ends it; the high\n"
+    "                 score is left as it is)\n"
     "  --help         show this help and quit\n"
     "  --version      show the version and quit\n"
     "\n"
@@ -77,7 +81,8 @@ int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& he
       if (hasValue) return value.c_str();
       return i + 1 < args.size() ? args[++i].c_str() : nullptr;
     };
-    if (hasValue && !TakesValue(arg)) {
+    const bool takesFile = arg == "--record" || arg == "--play" || arg == "--trace";
+    if (hasValue && !TakesValue(arg) && !takesFile) {
       *text = BadUsage(help, "'" + args[i] + "' takes no value");
       return 2;
     }
@@ -111,10 +116,25 @@ int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& he
         *text = BadUsage(help, arg + " wants a level from 0 to 100, not '" + (number ? number : "") + "'");
         return 2;
       }
+    } else if (takesFile) {
+      const char* file = next();
+      if (!file || !*file) {
+        *text = BadUsage(help, arg + " wants a file name");
+        return 2;
+      }
+      (arg == "--record" ? options->record : arg == "--play" ? options->play : options->trace) = file;
     } else {
       *text = BadUsage(help, "unknown option '" + args[i] + "'");
       return 2;
     }
+  }
+  if (!options->record.empty() && !options->play.empty()) {
+    *text = BadUsage(help, "--record and --play exclude each other");
+    return 2;
+  }
+  if (!options->trace.empty() && options->record.empty()) {
+    *text = BadUsage(help, "--trace goes with --record");
+    return 2;
   }
   // A window size asks for a window, unless full screen is asked for too.
   if (scaleGiven && options->mode == ScreenMode::kUnset) options->mode = ScreenMode::kWindow;

@@ -1,6 +1,7 @@
 // The command line of the desktop game, the same on every desktop system:
-// how the picture is shown, and how loud. None of it reaches the game itself,
-// which always sees one 320 x 240 screen and mixes at its own levels.
+// how the picture is shown, how loud, and whether the game is recorded or a
+// recording is watched. None of it reaches the game itself, which always
+// sees one 320 x 240 screen and mixes at its own levels.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ struct LaunchOptions {
   int scale = 0;                         // the window's whole factor; 0: the largest that fits
   int soundVolume = kVolumeUnset;        // 0 to 100; unset: the remembered level, else 100
   int musicVolume = kVolumeUnset;
+  std::string record;                    // --record FILE: the replay file the game is recorded into
+  std::string play;                      // --play FILE: the replay file watched instead of playing
+  std::string trace;                     // --trace FILE (with --record): the trace of the passes
 };
 
 // What the program's help says about its own system: where the high score
@@ -31,7 +35,8 @@ struct LaunchHelp {
 // Reads the words after the program's name. Returns -1 when the game is to
 // start; otherwise the exit status to end with at once, with `text` to show:
 // 0 after --help or --version (for standard output), 2 for an option it does
-// not know (the reason and the usage, for standard error).
+// not know or options that exclude each other (the reason and the usage, for
+// standard error).
 int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& help, LaunchOptions* options,
                       std::string* text);
 

@@ -2,7 +2,7 @@
 // host needs to serve, and a zip of it with index.html at its root (as game
 // portals take it).
 //
-//   node publish.js BUILD_DIR PAGE_DIR SITE_DIR ZIP ICON_BMP
+//   node publish.js BUILD_DIR PAGE_DIR SITE_DIR ZIP ICON_BMP GAME_VERSION LICENSE
 //
 // BUILD_DIR holds Emscripten's kestravo.js and kestravo.wasm, PAGE_DIR the
 // page (index.html) and this folder's templates (sw.js, manifest). The
@@ -10,7 +10,8 @@
 // page inflates them itself. Every file but the page and the worker is named
 // with the build's version in a query, so a visit never mixes two builds'
 // files in a cache. The same inputs give the same folder and zip, byte for
-// byte.
+// byte. The page shows the game's version (GAME_VERSION), and the licence
+// lies beside it as LICENSE.txt.
 'use strict';
 
 const childProcess = require('child_process');
@@ -19,9 +20,9 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 
-const [buildDir, pageDir, siteDir, zipFile, iconFile] = process.argv.slice(2);
-if (!iconFile) {
-  console.error('usage: node publish.js BUILD_DIR PAGE_DIR SITE_DIR ZIP ICON_BMP');
+const [buildDir, pageDir, siteDir, zipFile, iconFile, gameVersion, licenseFile] = process.argv.slice(2);
+if (!licenseFile) {
+  console.error('usage: node publish.js BUILD_DIR PAGE_DIR SITE_DIR ZIP ICON_BMP GAME_VERSION LICENSE');
   process.exit(2);
 }
 const read = (file) => fs.readFileSync(file);
@@ -102,6 +103,7 @@ const files = {
   'favicon.png': iconPng(icon, 32),
   'icon-192.png': iconPng(icon, 192),
   'icon-512.png': iconPng(icon, 512),
+  'LICENSE.txt': read(licenseFile),
 };
 // The page as served: its lines without their indentation, and without the
 // lines that are only a script comment (the source keeps both).
@@ -115,6 +117,7 @@ for (const part of [page, worker, manifest, ...Object.values(files)]) hash.updat
 const version = hash.digest('hex').slice(0, 16);
 
 const fill = (text) => text.replaceAll('@VERSION@', version)
+                           .replaceAll('@GAME_VERSION@', gameVersion)
                            .replaceAll('@WASM_BYTES@', String(files['kestravo.wasm.gz'].length))
                            .replaceAll('@SCRIPT_BYTES@', String(files['kestravo.js.gz'].length));
 files['manifest.webmanifest'] = Buffer.from(fill(manifest));

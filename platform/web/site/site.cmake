@@ -1,6 +1,7 @@
 # The web site of the browser game (included by program.cmake): site/ in the
 # build folder holds only what a host serves (the page, the module and its
-# script stored gzipped, the icons, the manifest, the service worker), and
+# script stored gzipped, the icons, the manifest, the service worker, the
+# licence), and
 # kestravo-web.zip the same files with index.html at its root.
 # platform/web/site/publish.js makes both from the linked game.
 
@@ -29,10 +30,10 @@ set(site_zip ${PROJECT_BINARY_DIR}/kestravo-web.zip)
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
   COMMAND ${KESTRAVO_BUILD_NODE} ${web_dir}/site/publish.js ${PROJECT_BINARY_DIR} ${web_dir} ${site_dir} ${site_zip}
-          ${site_icon}
+          ${site_icon} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/LICENSE
   COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/site.stamp
   DEPENDS kestravo ${site_icon} ${web_dir}/index.html ${web_dir}/site/publish.js ${web_dir}/site/sw.js
-          ${web_dir}/site/manifest.webmanifest
+          ${web_dir}/site/manifest.webmanifest ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Making the web site (site/ and kestravo-web.zip)"
   VERBATIM)
 add_custom_target(kestravo-site ALL DEPENDS ${PROJECT_BINARY_DIR}/site.stamp)

@@ -36,13 +36,15 @@ void Attach() {
 }
 
 void Run(const std::string& line) {
-  int button = 0;
+  int button = 0, axis = 0, value = 0;
   if (line == "attach") {
     Attach();
   } else if (Pad && std::sscanf(line.c_str(), "down %d", &button) == 1) {
     SDL_JoystickSetVirtualButton(Pad, button, 1);
   } else if (Pad && std::sscanf(line.c_str(), "up %d", &button) == 1) {
     SDL_JoystickSetVirtualButton(Pad, button, 0);
+  } else if (Pad && std::sscanf(line.c_str(), "axis %d %d", &axis, &value) == 2) {
+    SDL_JoystickSetVirtualAxis(Pad, axis, static_cast<Sint16>(value));
   } else {
     std::fprintf(stderr, "virtual pad: ignored '%s'\n", line.c_str());
   }
