@@ -67,17 +67,30 @@ bool LoadPicture(ObjectSlot& slot, const char* name, int memoryType) {
   return true;
 }
 
+// Lays the overlay's opaque pixels over the slot's picture (same size).
+void LayOverlay(ObjectSlot& slot, const ObjectSlot& overlay) {
+  if (overlay.width != slot.width || overlay.height != slot.height) return;
+  const std::uint32_t key = overlay.surface->colorKey;
+  for (int y = 0; y < slot.height; ++y) {
+    const std::uint16_t* from = overlay.surface->Row(y);
+    std::uint16_t* to = slot.surface->Row(y);
+    for (int x = 0; x < slot.width; ++x)
+      if (from[x] != key) to[x] = from[x];
+  }
+  BuildKeySpans(slot.surface);
+}
+
 // Loads the picture named by the slot's file name into the slot. A picture
-// that shows the fire key comes in the version made for the letter the
+// that shows the fire key then takes the overlay for the letter the
 // player's keyboard carries there, where the program has one.
 bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
+  if (!LoadPicture(slot, slot.fileName, memoryType)) return false;
   const std::string variant = KeyLetterVariant(slot.fileName, platform::LetterAtZ());
-  if (!variant.empty()) {
-    if (LoadPicture(slot, variant.c_str(), memoryType)) return true;
-    ReleaseSurface(slot.surface);
-    slot.surface = nullptr;
-  }
-  return LoadPicture(slot, slot.fileName, memoryType);
+  if (variant.empty()) return true;
+  ObjectSlot overlay;
+  if (LoadPicture(overlay, variant.c_str(), memoryType)) LayOverlay(slot, overlay);
+  ReleaseSurface(overlay.surface);
+  return true;
 }
 
 }  // namespace

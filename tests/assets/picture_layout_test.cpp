@@ -300,20 +300,26 @@ TEST(PictureLayout, TheScoreBoardStandsInTheFrameAndItsPlaqueShowsOnlyAlone) {
   EXPECT_LE(80 + board.height, 240);
 }
 
-TEST(PictureLayout, EachKeyLetterVariantDiffersFromThePictureOnlyByItsLetter) {
-  // The pictures that show the fire key are made once more for the letters
-  // other layouts put at its place: same size, and they differ from the
-  // plain picture only in a few small places (the key caps and the legend).
+TEST(PictureLayout, EachKeyLetterOverlayChangesOnlyTheLetter) {
+  // The pictures that show the fire key come with an overlay for the
+  // letters other layouts put at its place: the picture's size, transparent
+  // but for a few small places (the key caps and the legend's letter), where
+  // it differs from the plain picture.
   for (const char* name : {"Title", "Start", "ScoreBack"})
     for (const char* letter : {"Y", "W"}) {
       SCOPED_TRACE(std::string(name) + "-" + letter);
-      Picture plain = Load(name), variant = Load(std::string(name) + "-" + letter);
-      ASSERT_EQ(variant.width, plain.width);
-      ASSERT_EQ(variant.height, plain.height);
-      int differ = 0;
-      for (std::size_t i = 0; i < plain.pixels.size(); ++i) differ += plain.pixels[i] != variant.pixels[i] ? 1 : 0;
-      EXPECT_GT(differ, 0);
-      EXPECT_LT(differ, 100);
+      Picture plain = Load(name), overlay = Load(std::string(name) + "-" + letter);
+      ASSERT_EQ(overlay.width, plain.width);
+      ASSERT_EQ(overlay.height, plain.height);
+      int painted = 0;
+      for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+        if (overlay.pixels[i] == kKey) continue;
+        ++painted;
+        EXPECT_NE(overlay.pixels[i], plain.pixels[i]) << i;
+        EXPECT_NE(plain.pixels[i], kKey) << i;  // only over what the picture shows
+      }
+      EXPECT_GT(painted, 0);
+      EXPECT_LT(painted, 100);
     }
 }
 

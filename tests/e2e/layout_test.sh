@@ -15,14 +15,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 e2e_begin
 need_assets "$GAME"
-# The assets as the game finds them on that keyboard: its letter's pictures
-# under the plain names.
+# The assets as the game shows them on that keyboard: each picture with its
+# letter's overlay laid on it, under the plain name.
 assets=$(cd "$(dirname "$GAME")" && pwd)
 lettered="$E2E_WORK/assets-$LETTER"
 mkdir -p "$lettered/Bmp"
 cp "$assets"/Bmp/*.bmp "$lettered/Bmp/"
 for picture in Title Start ScoreBack; do
-  cp "$assets/Bmp/$picture-$LETTER.bmp" "$lettered/Bmp/$picture.bmp"
+  convert "$assets/Bmp/$picture.bmp" \( "$assets/Bmp/$picture-$LETTER.bmp" -transparent 'rgb(0,135,0)' \) \
+    -composite -alpha off -type TrueColor "BMP3:$lettered/Bmp/$picture.bmp" ||
+    fail "could not lay the $LETTER overlay on $picture.bmp"
 done
 ln -s "$assets/Wav" "$assets/Midi" "$lettered/"
 printf '#!/bin/sh\nexec "%s" "$@" --app-dir "%s"\n' "$E2E_HEADLESS" "$lettered" >"$E2E_WORK/headless"

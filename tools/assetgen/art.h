@@ -29,8 +29,9 @@ constexpr int kFrameWidth = 310, kFrameHeight = 230;
 
 // The letter that the prompts show on their key cap for the fire and start
 // key (the key at Z's place): Z on a QWERTY keyboard. The pictures that
-// show it are also made for the letters other layouts put there
-// (KeyCapVariants), each named after its letter ("Title-Y").
+// show it also come with an overlay for each letter other layouts put there
+// (KeyCapVariants), named after its letter ("Title-Y"): the pixels that
+// letter changes, laid over the plain picture by the loader.
 constexpr const char* kDefaultKeyLetter = "Z";
 constexpr const char* kKeyCapVariants[] = {"Y", "W"};
 

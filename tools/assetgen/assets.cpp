@@ -34,6 +34,23 @@ void AddPicture(std::vector<Asset>& out, const std::string& name, const Canvas& 
   out.push_back({"Bmp/" + name + ".bmp", "BITMAP", "Bmp\\" + name + ".bmp", EncodeBitmap24(picture)});
 }
 
+// What the picture for another key letter changes on the plain one: the
+// changed pixels, on the transparent key everywhere else. The loader lays
+// it over the plain picture, so it costs next to nothing to carry.
+Canvas LetterOverlay(const Canvas& plain, const Canvas& lettered, const std::string& name) {
+  Canvas overlay(plain.Width(), plain.Height());
+  for (int y = 0; y < plain.Height(); ++y)
+    for (int x = 0; x < plain.Width(); ++x) {
+      if (lettered.Get(x, y) == plain.Get(x, y)) continue;
+      if (lettered.Get(x, y) == kKey) {
+        std::fprintf(stderr, "%s: an overlay cannot make a pixel transparent\n", name.c_str());
+        std::exit(1);
+      }
+      overlay.Set(x, y, lettered.Get(x, y));
+    }
+  return overlay;
+}
+
 void AddWave(std::vector<Asset>& out, const std::string& name, const Samples& samples) {
   out.push_back({"Wav/" + name + ".wav", "WAVE", "Wav\\" + name + ".wav", EncodeWave(samples, kSampleRate)});
 }
@@ -60,13 +77,15 @@ std::vector<Asset> MakeAssets() {
   AddPicture(out, "RoundBack", DrawRoundPanel());
   AddPicture(out, "TimeBack", DrawTimePanel());
   AddPicture(out, "Brid", DrawShotIcon());
-  // The pictures that show the fire key, once more for each letter that
-  // other keyboard layouts put at its place.
+  // The pictures that show the fire key, for each letter that other
+  // keyboard layouts put at its place: as overlays of the plain ones.
+  const Canvas title = DrawTitle(kDefaultKeyLetter), start = DrawStartPrompt(kDefaultKeyLetter);
+  const Canvas board = DrawScorePanel(kDefaultKeyLetter);
   for (const char* key : kKeyCapVariants) {
     const std::string suffix = std::string("-") + key;
-    AddPicture(out, "Title" + suffix, DrawTitle(key));
-    AddPicture(out, "Start" + suffix, DrawStartPrompt(key));
-    AddPicture(out, "ScoreBack" + suffix, DrawScorePanel(key));
+    AddPicture(out, "Title" + suffix, LetterOverlay(title, DrawTitle(key), "Title" + suffix));
+    AddPicture(out, "Start" + suffix, LetterOverlay(start, DrawStartPrompt(key), "Start" + suffix));
+    AddPicture(out, "ScoreBack" + suffix, LetterOverlay(board, DrawScorePanel(key), "ScoreBack" + suffix));
   }
 
   AddWave(out, "Logo", MakeLogoChime());
