@@ -1,7 +1,9 @@
 #include "base/app_path.h"
 
 #include <cstring>
+#include <string>
 
+#include "base/utf8_cut.h"
 #include "platform/files.h"
 
 namespace {
@@ -11,7 +13,11 @@ char AppPathBuffer[4096];
 }
 
 const char* GetAppPath() {
-  platform::ExecutablePath(AppPathBuffer, sizeof AppPathBuffer);
+  // A path longer than the buffer is cut, never inside a character.
+  const std::string path = platform::ExecutablePath();
+  const std::size_t length = Utf8FitLength(path.c_str(), sizeof AppPathBuffer);
+  std::memcpy(AppPathBuffer, path.data(), length);
+  AppPathBuffer[length] = '\0';
   // Keep everything up to and including the last separator: the program's
   // directory, ready for an asset name to be appended.
   char* last = std::strrchr(AppPathBuffer, platform::kPathSeparator);

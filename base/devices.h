@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/foreground_devices.h"
 #include "platform/audio_device.h"
 #include "platform/files.h"
 #include "platform/gm_synth.h"
@@ -44,17 +45,17 @@ unsigned RandomSeed();
 // --- input devices ---
 bool OpenInputSystem();
 void CloseInputSystem();
-platform::KeyboardOpen OpenKeyboard();
+platform::KeyboardFault OpenKeyboard();
 bool AcquireKeyboard();
-platform::InputRead ReadKeyboard(std::uint8_t (&keys)[256]);
+foreground::InputRead ReadKeyboard(std::uint8_t (&keys)[256]);
 void CloseKeyboard();
 void ListJoysticks(platform::JoystickFound found);
-platform::JoystickHandle OpenJoystick(int device);
-bool SetUpJoystick(platform::JoystickHandle joystick);
-bool AcquireJoystick(platform::JoystickHandle joystick);
-platform::InputRead ReadJoystick(platform::JoystickHandle joystick, platform::JoystickReading* reading);
-bool JoystickAttached(platform::JoystickHandle joystick);
-void CloseJoystick(platform::JoystickHandle joystick);
+foreground::JoystickHandle OpenJoystick(int device);
+bool SetUpJoystick(foreground::JoystickHandle joystick);
+bool AcquireJoystick(foreground::JoystickHandle joystick);
+foreground::InputRead ReadJoystick(foreground::JoystickHandle joystick, foreground::JoystickReading* reading);
+bool JoystickAttached(foreground::JoystickHandle joystick);
+void CloseJoystick(foreground::JoystickHandle joystick);
 int JoystickDriverSlots();
 bool JoystickAnswers(int number);
 void RefreshJoystickConfiguration();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/devices.h"
+#include "base/foreground_devices.h"
 #include "base/run_tape.h"
 
 namespace devices {
@@ -18,18 +19,18 @@ bool OnDevices() {
   return mode == Mode::Live || mode == Mode::Recording;
 }
 
-std::uint8_t ReadCode(platform::InputRead read) {
+std::uint8_t ReadCode(foreground::InputRead read) {
   switch (read) {
-    case platform::InputRead::Ok: return replay::kReadOk;
-    case platform::InputRead::InputLost: return replay::kReadLost;
-    case platform::InputRead::Failed: break;
+    case foreground::InputRead::Ok: return replay::kReadOk;
+    case foreground::InputRead::InputLost: return replay::kReadLost;
+    case foreground::InputRead::Failed: break;
   }
   return replay::kReadFailed;
 }
 
-platform::InputRead ReadOf(std::uint8_t code) {
-  if (code == replay::kReadOk) return platform::InputRead::Ok;
-  return code == replay::kReadLost ? platform::InputRead::InputLost : platform::InputRead::Failed;
+foreground::InputRead ReadOf(std::uint8_t code) {
+  if (code == replay::kReadOk) return foreground::InputRead::Ok;
+  return code == replay::kReadLost ? foreground::InputRead::InputLost : foreground::InputRead::Failed;
 }
 
 std::uint8_t ReplayKeys[256];  // the keyboard as the replay's reads left it
@@ -52,27 +53,27 @@ void RecordingArrival(int device) {
 
 }  // namespace
 
-bool OpenInputSystem() { return tape::Answer(Call::OpenInputSystem, platform::OpenInputSystem, 0) != 0; }
+bool OpenInputSystem() { return tape::Answer(Call::OpenInputSystem, foreground::OpenSystem, 0) != 0; }
 
 void CloseInputSystem() {
-  if (OnDevices()) platform::CloseInputSystem();
+  if (OnDevices()) foreground::CloseSystem();
 }
 
-platform::KeyboardOpen OpenKeyboard() {
-  const std::int64_t v = tape::Answer(Call::OpenKeyboard, platform::OpenKeyboard,
-                                      static_cast<std::int64_t>(platform::KeyboardOpen::NoDevice));
-  if (v < 0 || v > static_cast<std::int64_t>(platform::KeyboardOpen::NoWindowLink)) return platform::KeyboardOpen::NoDevice;
-  return static_cast<platform::KeyboardOpen>(v);
+platform::KeyboardFault OpenKeyboard() {
+  const std::int64_t v = tape::Answer(Call::OpenKeyboard, foreground::OpenKeyboard,
+                                      static_cast<std::int64_t>(platform::KeyboardFault::NoDevice));
+  if (v < 0 || v > static_cast<std::int64_t>(platform::KeyboardFault::NoWindowLink)) return platform::KeyboardFault::NoDevice;
+  return static_cast<platform::KeyboardFault>(v);
 }
 
-bool AcquireKeyboard() { return tape::Answer(Call::AcquireKeyboard, platform::AcquireKeyboard, 0) != 0; }
+bool AcquireKeyboard() { return tape::Answer(Call::AcquireKeyboard, foreground::AcquireKeyboard, 0) != 0; }
 
-platform::InputRead ReadKeyboard(std::uint8_t (&keys)[256]) {
+foreground::InputRead ReadKeyboard(std::uint8_t (&keys)[256]) {
   switch (tape::CurrentMode()) {
     case Mode::Live:
-      return platform::ReadKeyboard(keys);
+      return foreground::ReadKeyboard(keys);
     case Mode::Recording: {
-      const platform::InputRead read = platform::ReadKeyboard(keys);
+      const foreground::InputRead read = foreground::ReadKeyboard(keys);
       tape::Recorder()->Keyboard(ReadCode(read), keys);
       tape::Recorded();
       return read;
@@ -88,11 +89,11 @@ platform::InputRead ReadKeyboard(std::uint8_t (&keys)[256]) {
     case Mode::Stopping:
       break;
   }
-  return platform::InputRead::Failed;
+  return foreground::InputRead::Failed;
 }
 
 void CloseKeyboard() {
-  if (OnDevices()) platform::CloseKeyboard();
+  if (OnDevices()) foreground::CloseKeyboard();
 }
 
 void ListJoysticks(platform::JoystickFound found) {
@@ -124,25 +125,25 @@ void ListJoysticks(platform::JoystickFound found) {
   }
 }
 
-platform::JoystickHandle OpenJoystick(int device) {
-  return static_cast<platform::JoystickHandle>(
-      tape::Answer(Call::OpenJoystick, [device] { return platform::OpenJoystick(device); }, 0));
+foreground::JoystickHandle OpenJoystick(int device) {
+  return static_cast<foreground::JoystickHandle>(
+      tape::Answer(Call::OpenJoystick, [device] { return foreground::OpenJoystick(device); }, 0));
 }
 
-bool SetUpJoystick(platform::JoystickHandle joystick) {
-  return tape::Answer(Call::SetUpJoystick, [joystick] { return platform::SetUpJoystick(joystick); }, 0) != 0;
+bool SetUpJoystick(foreground::JoystickHandle joystick) {
+  return tape::Answer(Call::SetUpJoystick, [joystick] { return foreground::SetUpJoystick(joystick); }, 0) != 0;
 }
 
-bool AcquireJoystick(platform::JoystickHandle joystick) {
-  return tape::Answer(Call::AcquireJoystick, [joystick] { return platform::AcquireJoystick(joystick); }, 0) != 0;
+bool AcquireJoystick(foreground::JoystickHandle joystick) {
+  return tape::Answer(Call::AcquireJoystick, [joystick] { return foreground::AcquireJoystick(joystick); }, 0) != 0;
 }
 
-platform::InputRead ReadJoystick(platform::JoystickHandle joystick, platform::JoystickReading* reading) {
+foreground::InputRead ReadJoystick(foreground::JoystickHandle joystick, foreground::JoystickReading* reading) {
   switch (tape::CurrentMode()) {
     case Mode::Live:
-      return platform::ReadJoystick(joystick, reading);
+      return foreground::ReadJoystick(joystick, reading);
     case Mode::Recording: {
-      const platform::InputRead read = platform::ReadJoystick(joystick, reading);
+      const foreground::InputRead read = foreground::ReadJoystick(joystick, reading);
       std::uint8_t buttons = 0;
       for (int k = 0; k < 8; ++k) buttons |= (reading->buttons[k] & 0x80) ? 1 << k : 0;
       tape::Recorder()->Joystick(static_cast<std::uint64_t>(joystick), ReadCode(read), reading->x, reading->y, buttons);
@@ -153,7 +154,7 @@ platform::InputRead ReadJoystick(platform::JoystickHandle joystick, platform::Jo
       const replay::ReplayRecord& r = tape::Take(replay::kTagJoystick);
       if (r.a != static_cast<std::uint64_t>(joystick)) tape::Diverged("the game reads another joystick than the recording");
       if (r.result == replay::kReadOk) {
-        *reading = platform::JoystickReading{};
+        *reading = foreground::JoystickReading{};
         reading->x = r.x;
         reading->y = r.y;
         for (int k = 0; k < 8; ++k) reading->buttons[k] = (r.flags >> k) & 1 ? 0x80 : 0;
@@ -163,15 +164,15 @@ platform::InputRead ReadJoystick(platform::JoystickHandle joystick, platform::Jo
     case Mode::Stopping:
       break;
   }
-  return platform::InputRead::Failed;
+  return foreground::InputRead::Failed;
 }
 
-bool JoystickAttached(platform::JoystickHandle joystick) {
-  return tape::Answer(Call::JoystickAttached, [joystick] { return platform::JoystickAttached(joystick); }, 0) != 0;
+bool JoystickAttached(foreground::JoystickHandle joystick) {
+  return tape::Answer(Call::JoystickAttached, [joystick] { return foreground::JoystickAttached(joystick); }, 0) != 0;
 }
 
-void CloseJoystick(platform::JoystickHandle joystick) {
-  if (OnDevices()) platform::CloseJoystick(joystick);
+void CloseJoystick(foreground::JoystickHandle joystick) {
+  if (OnDevices()) foreground::CloseJoystick(joystick);
 }
 
 int JoystickDriverSlots() {

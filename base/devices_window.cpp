@@ -7,6 +7,7 @@
 // procedure at the same points; the platform's own messages of the replayed
 // run keep the window alive and never reach the game.
 #include "base/devices.h"
+#include "base/message_queue.h"
 #include "base/run_tape.h"
 #include "platform/event_log.h"
 
@@ -56,7 +57,7 @@ void Done(Call call) {
 
 bool CreateGameWindow(const char* title, platform::WindowProc proc) {
   tape::GameProc = proc;
-  const bool made = platform::CreateGameWindow(title, ProcEntry);
+  const bool made = ::CreateGameWindow(title, ProcEntry);
   if (Replaying() && !made) {
     // No window to watch it in: the game ends as it would without one.
     tape::EnterStopping();
@@ -73,7 +74,7 @@ bool PeekWindowMessage(platform::Message* msg) {
   }
   switch (tape::CurrentMode()) {
     case Mode::Recording: {
-      const bool got = platform::PeekWindowMessage(msg);
+      const bool got = ::PeekWindowMessage(msg);
       tape::Recorder()->Peek(got, msg->message, msg->wParam, static_cast<std::int64_t>(msg->lParam));
       tape::Recorded();
       return got;
@@ -93,7 +94,7 @@ bool PeekWindowMessage(platform::Message* msg) {
       return true;
     }
     default:
-      return platform::PeekWindowMessage(msg);
+      return ::PeekWindowMessage(msg);
   }
 }
 
@@ -102,7 +103,7 @@ LRESULT DispatchWindowMessage(const platform::Message& msg) {
     Done(Call::Dispatch);
     return 0;
   }
-  const LRESULT result = platform::DispatchWindowMessage(msg);
+  const LRESULT result = ::DispatchWindowMessage(msg);
   Done(Call::Dispatch);
   return result;
 }
@@ -110,17 +111,17 @@ LRESULT DispatchWindowMessage(const platform::Message& msg) {
 void WaitWindowMessage() {
   // A replay waits for nothing: the time it spent waiting shows in the next
   // timer reading, which Pace follows.
-  if (!Replaying()) platform::WaitWindowMessage();
+  if (!Replaying()) ::WaitWindowMessage();
   Done(Call::WaitMessage);
 }
 
 void PostWindowMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
   // While replaying, what the game posts comes back from the file.
-  if (!Replaying()) platform::PostWindowMessage(message, wParam, lParam);
+  if (!Replaying()) ::PostWindowMessage(message, wParam, lParam);
 }
 
 void PostQuitMessage(int exitCode) {
-  if (!Replaying()) platform::PostQuitMessage(exitCode);
+  if (!Replaying()) ::PostQuitMessage(exitCode);
 }
 
 void DestroyGameWindow() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/devices.h"
+#include "base/message_queue.h"
 #include "platform/files.h"
 #include "platform/run_record.h"
 #include "platform/timer.h"
@@ -112,7 +113,11 @@ bool ReadWhole(const char* path, std::vector<std::uint8_t>* out, std::string* re
 }  // namespace
 
 void Diverged(const std::string& what) {
-  const std::string reason = "the replay does not match this game at pass " + std::to_string(PassesDone + 1) + ": " + what;
+  std::string reason = "the replay does not match this game at pass " + std::to_string(PassesDone + 1) + ": " + what;
+  // Another version of the game reads other things: say so.
+  if (Replay.header.gameVersion != platform::GameVersion())
+    reason += " (recorded by version " + Replay.header.gameVersion + " on " + Replay.header.platform + ", this is " +
+              platform::GameVersion() + ")";
   platform::ReplayFailed(reason.c_str());
 }
 
@@ -195,13 +200,13 @@ void Pace(std::uint32_t recordedMs) {
 
 void DrainPlatformMessages() {
   platform::Message msg;
-  while (platform::PeekWindowMessage(&msg)) {
+  while (::PeekWindowMessage(&msg)) {
     // Nothing the game itself posts reaches this queue while replaying.
     if (msg.message == WM_QUIT) {
       RequestStop();
       continue;
     }
-    platform::DispatchWindowMessage(msg);
+    ::DispatchWindowMessage(msg);
   }
 }
 

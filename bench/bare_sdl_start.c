@@ -2,15 +2,24 @@
  * and renderer the game opens on this machine (a borderless window over the
  * desktop, SDL's software renderer on shared memory where there is no
  * graphics device, a 320 x 240 streaming texture), shows one frame and waits
- * to be stopped. bench/run.sh times both with the same preloaded probe, in
- * pairs, from the launch to the first texture update.
+ * to be stopped. bench/run.sh times it and the game with the same preloaded
+ * probe, in pairs, through the same launcher, from the launch to the end of
+ * the present that shows the first frame.
  *
  * Nothing else of the game is here: no sound, no soundfont, no pictures.
+ * Built with BARE_FLUIDSYNTH (bench_bare_sdl_fluid_start) it is the peer
+ * with sound, as a plain SDL2 and FluidSynth program would start: FluidSynth
+ * linked, the first soundfont of the command line loaded on a thread of its
+ * own while the window opens, the audio device opened once it is loaded,
+ * then the frame.
  * Under a window manager the game asks for full screen, which this program
  * does not do; the benchmark runs on an X server without one. */
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dirent.h>
+#ifdef BARE_FLUIDSYNTH
+#include <fluidsynth.h>
+#endif
 #include <signal.h>
 #include <string.h>
 #include <unistd.h>
@@ -31,9 +40,31 @@ static int GraphicsDeviceNodes(void) {
   return found || access("/dev/nvidia0", F_OK) == 0;
 }
 
+#ifdef BARE_FLUIDSYNTH
+static fluid_synth_t* synth = NULL;
+
+static int LoadSoundfont(void* path) {
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setnum(settings, "synth.sample-rate", 44100);
+  synth = new_fluid_synth(settings);
+  if (synth && fluid_synth_sfload(synth, (const char*)path, 1) == FLUID_FAILED) synth = NULL;
+  return 0;
+}
+
+static void Render(void* data, Uint8* stream, int len) {
+  (void)data;
+  if (synth) fluid_synth_write_s16(synth, len / 4, stream, 0, 2, stream, 1, 2);
+  else memset(stream, 0, (size_t)len);
+}
+#endif
+
 int main(int argc, char** argv) {
   (void)argc;
   (void)argv;
+#ifdef BARE_FLUIDSYNTH
+  if (argc < 2) return 2;
+  SDL_Thread* loader = SDL_CreateThread(LoadSoundfont, "soundfont", argv[1]);
+#endif
   signal(SIGTERM, Stop);
   signal(SIGINT, Stop);
   if (!GraphicsDeviceNodes()) {
@@ -50,6 +81,19 @@ int main(int argc, char** argv) {
   if (!renderer) return 1;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 320, 240);
   if (!texture) return 1;
+#ifdef BARE_FLUIDSYNTH
+  SDL_WaitThread(loader, NULL);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    SDL_AudioSpec want = {0}, got;
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 512;
+    want.callback = Render;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(NULL, 0, &want, &got, 0);
+    if (device) SDL_PauseAudioDevice(device, 0);
+  }
+#endif
   static Uint16 frame[320 * 240];
   SDL_UpdateTexture(texture, NULL, frame, 320 * 2);
   SDL_RenderClear(renderer);

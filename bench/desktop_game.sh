@@ -8,6 +8,9 @@
 #   bench/desktop_game.sh KESTRAVO SECONDS
 set -euo pipefail
 game=$1 seconds=$2
+# The game runs in a directory of its own: a relative path is made whole first.
+case "$game" in */*) game=$(readlink -f "$game") ;; esac
+[ -x "$game" ] || { echo "desktop_game.sh: no program $1" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkfifo "$work/displayfd"

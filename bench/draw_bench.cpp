@@ -156,7 +156,11 @@ long PicturePixels() {
   return n;
 }
 
-// level: the row kernels to use; the processor's best when absent.
+// The kernels the game would start with: the processor's best, or the level
+// KESTRAVO_PIXEL_ROWS names.
+PixelRowLevel inUse = PixelRowLevel::kPlain;
+
+// level: the row kernels to use; those in use when absent.
 void Ours(benchmark::State& state, char kind, const PixelRowLevel* level) {
   if (level) SelectPixelRows(*level);
   FillDest();
@@ -175,7 +179,7 @@ void Ours(benchmark::State& state, char kind, const PixelRowLevel* level) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * (kind == 'p' ? PicturePixels() : kPixels));
-  SelectPixelRows(BestPixelRowLevel());
+  SelectPixelRows(inUse);
 }
 
 void Sdl(benchmark::State& state, char kind) {
@@ -209,7 +213,7 @@ void ReportPictures() {
   std::printf("\npictures one by one, ours against SDL_BlitSurface with the colour key and RLE:\n");
   for (PixelRowLevel level : {PixelRowLevel::kAvx512, PixelRowLevel::kAvx2, PixelRowLevel::kSse2,
                               PixelRowLevel::kPlain}) {
-    if (!SelectPixelRows(level)) continue;
+    if (static_cast<int>(level) > static_cast<int>(inUse) || !SelectPixelRows(level)) continue;
     int slower = 0, differ = 0;
     double oursTotal = 0, sdlTotal = 0;
     std::string slowest;
@@ -259,7 +263,7 @@ void ReportPictures() {
                 LevelName(level), oursTotal / sdlTotal, oursTotal, sdlTotal, pictures.size(), slower,
                 pictures.size(), slowest.c_str(), worst, differ);
   }
-  SelectPixelRows(BestPixelRowLevel());
+  SelectPixelRows(inUse);
 }
 
 // The game's arithmetic, one pixel at a time, for the exactness count.
@@ -293,7 +297,7 @@ void DrawOnce(char kind) {
 // One draw of each side over the same destination; of the pixels the game
 // draws, how many each side gets different from the exact result.
 void ReportExactness() {
-  std::printf("\nrow kernels in use: %s\n", LevelName(BestPixelRowLevel()));
+  std::printf("\nrow kernels in use: %s\n", LevelName(inUse));
   std::printf("%-10s %26s %26s\n", "operation", "ours off exact (pixels)", "SDL2 off exact (pixels)");
   const char* names[] = {"colorkey", "alpha", "half", "bright"};
   int n = 0;
@@ -353,12 +357,14 @@ int main(int argc, char** argv) {
       {"bright", "SDL_SetSurfaceColorMod", 'b'},
   };
   const char* ourNames[] = {"DrawObject", "DrawObject", "DrawObject", "DrawObjectAlpha", "DrawObjectHalf", "DrawObjectBright"};
-  // The versions of the row kernels below the best, for processors without it.
+  inUse = StartingPixelRowLevel();
+  SelectPixelRows(inUse);
+  // The versions of the row kernels below those in use, for processors without them.
   static const struct {
     PixelRowLevel level;
     const char* name;
   } lower[] = {{PixelRowLevel::kAvx2, "avx2"}, {PixelRowLevel::kSse2, "sse2"}, {PixelRowLevel::kPlain, "plain"}};
-  const PixelRowLevel best = BestPixelRowLevel();
+  const PixelRowLevel best = inUse;
   std::vector<std::string> order;
   int i = 0;
   for (const auto& p : pairs) {

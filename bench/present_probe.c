@@ -4,10 +4,14 @@
  *   KESTRAVO_PROBE_OUT  where to write the figures.
  * It writes, in milliseconds since the launch: the first SDL_RenderPresent
  * (the display opening on black), the first SDL_UpdateTexture (the game's
- * first frame), the time the main thread slept in nanosleep before and after
- * that first present (the game's deliberate one-second waits sleep there a
- * quarter millisecond at a time, after the display is up; SDL's waits for
- * the window come before), and a timeline of the slow steps of start-up.
+ * first frame) and the end of the present that shows it (the first frame
+ * on the screen: the figure any program timed by the probe is timed to),
+ * the time the main thread slept in nanosleep before and after that first
+ * present (the game's deliberate one-second waits sleep there a quarter
+ * millisecond at a time, after the display is up; SDL's waits for the
+ * window come before), and a timeline of the slow steps of start-up,
+ * FluidSynth's among them where a program opens it at run time (its
+ * functions are looked up through dlsym, which the probe answers).
  *   KESTRAVO_PROBE_PRESENTS  a file the probe keeps the count of presents
  *                            in (8 bytes, native order, shared memory), for
  *                            bench/run.sh to tell the title's steady state
@@ -19,6 +23,7 @@
 #include <stdio.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -31,6 +36,7 @@ static int64_t NowNs(clockid_t clock) {
 }
 
 static int done = 0;            /* the first frame is out: the probe stands aside */
+static double firstUpdateMs = -1;
 static int64_t asleepNs[2];     /* before and after the first present */
 static double firstPresentMs = -1;
 static char timeline[4096];
@@ -92,11 +98,28 @@ static volatile uint64_t* PresentCounter(void) {
   return counter;
 }
 
+static void WriteFigures(double frame) {
+  const char* path = getenv("KESTRAVO_PROBE_OUT");
+  FILE* out = path ? fopen(path, "w") : NULL;
+  if (out) {
+    fprintf(out,
+            "first_present_ms %.3f\nfirst_update_ms %.3f\nfirst_frame_ms %.3f\nasleep_before_present_ms %.3f\n"
+            "asleep_after_present_ms %.3f\nstartup_ms %.3f\n%s",
+            firstPresentMs, firstUpdateMs, frame, asleepNs[0] / 1e6, asleepNs[1] / 1e6, frame - asleepNs[1] / 1e6,
+            timeline);
+    fclose(out);
+  }
+}
+
 void SDL_RenderPresent(void* renderer) {
   static void (*real)(void*) = NULL;
   if (!real) real = (void (*)(void*))Real("SDL_RenderPresent");
   if (firstPresentMs < 0) firstPresentMs = SinceLaunchMs();
   real(renderer);
+  if (!done && firstUpdateMs >= 0) {
+    WriteFigures(SinceLaunchMs());
+    done = 1;
+  }
   volatile uint64_t* counter = PresentCounter();
   if (counter) __atomic_add_fetch(counter, 1, __ATOMIC_RELAXED);
 }
@@ -104,19 +127,7 @@ void SDL_RenderPresent(void* renderer) {
 int SDL_UpdateTexture(void* texture, const void* rect, const void* pixels, int pitch) {
   static int (*real)(void*, const void*, const void*, int) = NULL;
   if (!real) real = (int (*)(void*, const void*, const void*, int))Real("SDL_UpdateTexture");
-  if (!done) {
-    const double frame = SinceLaunchMs();
-    const char* path = getenv("KESTRAVO_PROBE_OUT");
-    FILE* out = path ? fopen(path, "w") : NULL;
-    if (out) {
-      fprintf(out,
-              "first_present_ms %.3f\nfirst_frame_ms %.3f\nasleep_before_present_ms %.3f\n"
-              "asleep_after_present_ms %.3f\nstartup_ms %.3f\n%s",
-              firstPresentMs, frame, asleepNs[0] / 1e6, asleepNs[1] / 1e6, frame - asleepNs[1] / 1e6, timeline);
-      fclose(out);
-    }
-    done = 1;
-  }
+  if (firstUpdateMs < 0) firstUpdateMs = SinceLaunchMs();
   return real(texture, rect, pixels, pitch);
 }
 
@@ -169,9 +180,42 @@ uint32_t SDL_OpenAudioDevice(const char* device, int iscapture, const void* desi
   return result;
 }
 
+/* FluidSynth's, whether linked (found through RTLD_NEXT) or opened at run
+ * time (the pointers the program's dlsym found, kept by the probe's dlsym
+ * below). */
+static void* realSfload = NULL;
+static void* realNewSynth = NULL;
+static void* realNewSettings = NULL;
+
+int fluid_synth_sfload(void* synth, const char* filename, int reset_presets);
+void* new_fluid_synth(void* settings);
+void* new_fluid_settings(void);
+
+void* dlsym(void* handle, const char* name) {
+  static void* (*real)(void*, const char*) = NULL;
+  if (!real) real = (void* (*)(void*, const char*))dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.34");
+  if (!real) real = (void* (*)(void*, const char*))dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.2.5");
+  if (!real) return NULL;
+  void* found = real(handle, name);
+  if (!found || handle == RTLD_NEXT || handle == RTLD_DEFAULT) return found;
+  if (strcmp(name, "fluid_synth_sfload") == 0) {
+    realSfload = found;
+    return (void*)fluid_synth_sfload;
+  }
+  if (strcmp(name, "new_fluid_synth") == 0) {
+    realNewSynth = found;
+    return (void*)new_fluid_synth;
+  }
+  if (strcmp(name, "new_fluid_settings") == 0) {
+    realNewSettings = found;
+    return (void*)new_fluid_settings;
+  }
+  return found;
+}
+
 int fluid_synth_sfload(void* synth, const char* filename, int reset_presets) {
   static int (*real)(void*, const char*, int) = NULL;
-  if (!real) real = (int (*)(void*, const char*, int))Real("fluid_synth_sfload");
+  if (!real) real = (int (*)(void*, const char*, int))(realSfload ? realSfload : Real("fluid_synth_sfload"));
   struct Step s = Begin();
   const int result = real(synth, filename, reset_presets);
   End("fluid_synth_sfload", s);
@@ -180,7 +224,7 @@ int fluid_synth_sfload(void* synth, const char* filename, int reset_presets) {
 
 void* new_fluid_synth(void* settings) {
   static void* (*real)(void*) = NULL;
-  if (!real) real = (void* (*)(void*))Real("new_fluid_synth");
+  if (!real) real = (void* (*)(void*))(realNewSynth ? realNewSynth : Real("new_fluid_synth"));
   struct Step s = Begin();
   void* result = real(settings);
   End("new_fluid_synth", s);
@@ -189,7 +233,7 @@ void* new_fluid_synth(void* settings) {
 
 void* new_fluid_settings(void) {
   static void* (*real)(void) = NULL;
-  if (!real) real = (void* (*)(void))Real("new_fluid_settings");
+  if (!real) real = (void* (*)(void))(realNewSettings ? realNewSettings : Real("new_fluid_settings"));
   struct Step s = Begin();
   void* result = real();
   End("new_fluid_settings", s);

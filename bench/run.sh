@@ -237,10 +237,11 @@ ticks() { awk '{ print $14 + $15 }' "$1"; }
 
 # The game's process among those started under $1 (the launcher, unshare,
 # the shell and /usr/bin/time may come first, each the parent of the next).
-game_pid() {
-  local p=$1 c
+game_pid() {  # launcher pid [program name, default kestravo]
+  local p=$1 c name=${2:-kestravo}
+  name=${name:0:15}  # as the kernel keeps it
   for _ in 1 2 3 4 5 6; do
-    [ "$(cat /proc/"$p"/comm 2>/dev/null)" = kestravo ] && { echo "$p"; return 0; }
+    [ "$(cat /proc/"$p"/comm 2>/dev/null)" = "$name" ] && { echo "$p"; return 0; }
     c=$(pgrep -P "$p" | head -1 || true)
     [ -z "$c" ] && return 0
     p=$c
@@ -269,9 +270,9 @@ wait_for_title() {
   return 1
 }
 
-stop_game() {  # launcher pid: SIGTERM, which the game takes as a close
+stop_game() {  # launcher pid [program name]: SIGTERM, which the game takes as a close
   local g
-  g=$(game_pid "$1")
+  g=$(game_pid "$1" "${2:-}")
   [ -n "$g" ] && kill -TERM "$g" 2>/dev/null
   wait "$1" 2>/dev/null || true
 }
@@ -326,34 +327,56 @@ if wants startup; then
     [ "$which" = timgm-shm ] && label="TimGM6mb, SDL's software renderer on shared memory"
     [ "$which" = default ] && label=$(basename "$(readlink -f "$default_sf")")
     row "start-up to the first frame, one-second wait left out ($label)" "$(printf '%.0f ms' "$ms")" "< 60 ms" "$(met "$ms" 60 '<')"
+    [ "$which" = timgm ] && timgm_ms=$ms
+    if [ "$which" = default ]; then
+      ratio=$(awk -v d="$ms" -v t="${timgm_ms:-0}" 'BEGIN { printf "%.2f", (t > 0 ? d / t : 0) }')
+      row "  the default soundfont's start-up over TimGM6mb's" "${ratio}x" "<= 1.1x" "$(met "$ratio" 1.1001 '<')"
+    fi
     row "  of which: to the display's first present / SDL asleep waiting for the window" \
       "$(printf '%.0f ms / %.0f ms' "$(figure first_present_ms)" "$(figure asleep_before_present_ms)")" "" ""
   done
-  # Against its peer, in pairs: the game (TimGM6mb) and a bare SDL2 program
-  # opening the same window and renderer, one after the other, each timed to
-  # its first texture update by the same probe.
-  for i in $(seq 7); do
-    for who in game bare; do
+  # Against its peers, in rounds: the game (TimGM6mb), a bare SDL2 program
+  # opening the same window and renderer, and the same with FluidSynth
+  # linked, loading TimGM6mb on a thread and opening the audio device. Each
+  # round runs the three in a random order, each through the same launcher
+  # (the private soundfont mount and its shell) and timed by the same probe
+  # to the end of the present that shows its first frame.
+  bare=$build/bench/bench_bare_sdl_start
+  bare_fluid=$build/bench/bench_bare_sdl_fluid_start
+  peer_cmd() {  # game|bare|fluid
+    case "$1" in
+      game) echo "$build/kestravo" ;;
+      bare) echo "$bare" ;;
+      fluid) echo "$bare_fluid /usr/share/sounds/sf2/default-GM.sf2" ;;
+    esac
+  }
+  rm -f "$out"/pair-*.txt
+  for i in $(seq 11); do
+    for who in $(printf '%s\n' game bare fluid | shuf); do
+      [ "$who" = fluid ] && [ ! -x "$bare_fluid" ] && continue
       rm -f "$game_dir/probe.txt"
-      if [ "$who" = game ]; then
-        (cd "$game_dir" && KESTRAVO_PROBE_T0=$(date +%s%N) KESTRAVO_PROBE_OUT="$game_dir/probe.txt" LD_PRELOAD="$probe" \
-          game_cmd timgm "$build/kestravo" >/dev/null 2>&1) &
-      else
-        (cd "$game_dir" && KESTRAVO_PROBE_T0=$(date +%s%N) KESTRAVO_PROBE_OUT="$game_dir/probe.txt" LD_PRELOAD="$probe" \
-          exec "$build/bench/bench_bare_sdl_start" >/dev/null 2>&1) &
-      fi
+      # shellcheck disable=SC2046
+      (cd "$game_dir" && KESTRAVO_PROBE_T0=$(date +%s%N) KESTRAVO_PROBE_OUT="$game_dir/probe.txt" LD_PRELOAD="$probe" \
+        game_cmd timgm $(peer_cmd "$who") >/dev/null 2>&1) &
       pid=$!
       for _ in $(seq 100); do [ -s "$game_dir/probe.txt" ] && break; sleep 0.05; done
       sleep 0.2
-      if [ "$who" = game ]; then stop_game "$pid"; else kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; fi
+      prog=$(peer_cmd "$who")
+      prog=${prog%% *}
+      stop_game "$pid" "$(basename "$prog")"
       [ -s "$game_dir/probe.txt" ] && cp "$game_dir/probe.txt" "$out/pair-$who-$i.txt"
     done
   done
   pair() { cat "$out"/pair-"$1"-[0-9]*.txt 2>/dev/null | awk '$1 == "startup_ms" { print $2 }' | median; }
-  game_ms=$(pair game) bare_ms=$(pair bare)
+  game_ms=$(pair game) bare_ms=$(pair bare) fluid_ms=$(pair fluid)
   ratio=$(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", (b > 0 ? g / b : 0) }')
-  row "start-up against a bare SDL2 program with the same window and renderer (paired, TimGM6mb)" \
-    "$(printf '%.0f ms / %.0f ms = %sx' "$game_ms" "$bare_ms" "$ratio")" "<= 1.2x" "$(met "$ratio" 1.2001 '<')"
+  row "start-up against a bare SDL2 program with the same window and renderer (same launcher, to the first frame's present, TimGM6mb)" \
+    "$(printf '%.0f ms / %.0f ms = %sx' "$game_ms" "$bare_ms" "$ratio")" "<= 1.1x" "$(met "$ratio" 1.1001 '<')"
+  if [ "$fluid_ms" != nan ]; then
+    ratio=$(awk -v g="$game_ms" -v b="$fluid_ms" 'BEGIN { printf "%.2f", (b > 0 ? g / b : 0) }')
+    row "start-up against a bare SDL2 + FluidSynth program loading TimGM6mb on a thread and opening audio (the same)" \
+      "$(printf '%.0f ms / %.0f ms = %sx' "$game_ms" "$fluid_ms" "$ratio")" "" ""
+  fi
 fi
 
 if wants pacing; then
@@ -418,7 +441,7 @@ if wants memory; then
     elif [ "$which" = timgm-shm ]; then
       row "  the same on SDL's software renderer and shared memory (no OpenGL loaded)" "$mb MB" "< 64 MB" "$(met "$mb" 64 '<')"
     else
-      row "peak memory, the real game with the default soundfont ($(basename "$(readlink -f "$default_sf")"))" "$mb MB" "" ""
+      row "peak memory, the real game with the default soundfont ($(basename "$(readlink -f "$default_sf")"))" "$mb MB" "< 64 MB" "$(met "$mb" 64 '<')"
     fi
   done
 fi

@@ -40,6 +40,7 @@
 #include "platform/shared/posix/program_file.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 #include "sound/wave_table.h"
 
@@ -108,7 +109,7 @@ void Observe(std::uint64_t, std::uint64_t) {
   if (GamesDone >= Soak.games && !CloseSent) {
     // Enough games: the window is closed from outside, as `close` does.
     CloseSent = true;
-    platform::PostWindowMessage(WM_CLOSE, 0, 0);
+    PostWindowMessage(WM_CLOSE, 0, 0);
   }
 }
 

@@ -27,6 +27,21 @@ set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_out}/bin)
 
 install(TARGETS kestravo RUNTIME DESTINATION ${KESTRAVO_INSTALL_DIR})
+# A stripped install also drops the compilers' notes of themselves, as
+# Debian's own packages do (they say nothing to a player, and differ
+# between compiler versions).
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KESTRAVO_INSTALL_DIR}/kestravo\"
+                      RESULT_VARIABLE status)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR \"objcopy could not drop the compilers' notes from the program\")
+      endif()
+    endif()
+  ")
+endif()
 foreach(assets Bmp Wav Midi)
   install(DIRECTORY $<TARGET_FILE_DIR:kestravo>/${assets} DESTINATION ${KESTRAVO_INSTALL_DIR} OPTIONAL)
 endforeach()
@@ -92,7 +107,6 @@ set(doc_dir ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
         ${packaging_out}/changelog.Debian.gz DESTINATION ${doc_dir})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/CONTROLS.md DESTINATION ${doc_dir}/docs)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kestravo)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots/ DESTINATION ${doc_dir}/docs/screenshots
         FILES_MATCHING PATTERN "*.png")
 
@@ -119,11 +133,14 @@ set(CPACK_STRIP_FILES TRUE)
 # MIDI soundfont (the game still plays it on its own synthesizer without).
 find_program(KESTRAVO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 set(kestravo_soundfont "fluid-soundfont-gm | sf2-soundfont-gm")
+# FluidSynth is opened at run time, so dpkg-shlibdeps cannot see it: it is
+# named here (2.2 or later for the instruments kept in memory).
+set(kestravo_fluidsynth "libfluidsynth3 (>= 2.2.0)")
 if(KESTRAVO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kestravo_soundfont}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kestravo_fluidsynth}, ${kestravo_soundfont}")
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libfluidsynth3, libpng16-16, ${kestravo_soundfont}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, ${kestravo_fluidsynth}, libpng16-16, ${kestravo_soundfont}")
 endif()
 # The error boxes are drawn by the X server with its core fonts: the game's
 # Japanese texts need a Japanese font there (an English line below each text

@@ -15,6 +15,7 @@
 #include "platform/gm_synth.h"
 #include "platform/headless/run_state.h"
 #include "platform/messages.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 #include "sound/mixer.h"
 #include "sound/music/fallback_synth.h"
@@ -34,7 +35,7 @@ constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 int TakeEnds() {
   int ends = 0;
   platform::Message m;
-  while (platform::PeekWindowMessage(&m)) {
+  while (PeekWindowMessage(&m)) {
     if (m.message == MM_MCINOTIFY && m.wParam == MCI_NOTIFY_SUCCESSFUL) ++ends;
   }
   return ends;

@@ -1,6 +1,9 @@
 #include "graphics/bitmap_surface.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "graphics/display.h"
 #include "graphics/object_table.h"
@@ -11,6 +14,53 @@ namespace {
 
 // No bitmap the layer could make a surface of comes near this size.
 constexpr long kMaxBitmapFileBytes = 1L << 30;
+
+// The pictures last decoded from files, by path. The game loads the same
+// pictures again every time a scene begins; a file whose bytes are the same
+// as last time gives the same pixels again without being decoded again
+// (the file is still read each time: a changed file is decoded anew).
+struct DecodedFile {
+  std::vector<std::uint8_t> bytes;
+  PixelFormat format;
+  int width = 0, height = 0;
+  std::vector<std::uint16_t> pixels;  // width x height, rows in order
+};
+
+std::unordered_map<std::string, DecodedFile>& DecodedFiles() {
+  static auto* files = new std::unordered_map<std::string, DecodedFile>();
+  return *files;
+}
+
+bool SameFormat(const PixelFormat& a, const PixelFormat& b) {
+  return a.redMask == b.redMask && a.greenMask == b.greenMask && a.blueMask == b.blueMask && a.bitCount == b.bitCount;
+}
+
+// The surface of the file's picture when it was decoded from these very
+// bytes for this format, else null.
+Surface* SurfaceDecodedBefore(const std::string& path, const LoadedBitmap& bitmap, const PixelFormat& format) {
+  const auto found = DecodedFiles().find(path);
+  if (found == DecodedFiles().end()) return nullptr;
+  const DecodedFile& d = found->second;
+  if (d.bytes != bitmap.bytes || !SameFormat(d.format, format)) return nullptr;
+  Surface* surface = CreateSurface(d.width, d.height, format);
+  if (!surface) return nullptr;
+  for (int y = 0; y < d.height; ++y)
+    std::memcpy(surface->Row(y), d.pixels.data() + static_cast<std::size_t>(y) * d.width,
+                static_cast<std::size_t>(d.width) * sizeof(std::uint16_t));
+  return surface;
+}
+
+void KeepDecoded(const std::string& path, LoadedBitmap* bitmap, const Surface& surface) {
+  DecodedFile& d = DecodedFiles()[path];
+  d.bytes.swap(bitmap->bytes);
+  d.format = surface.format;
+  d.width = surface.width;
+  d.height = surface.height;
+  d.pixels.resize(static_cast<std::size_t>(surface.width) * surface.height);
+  for (int y = 0; y < surface.height; ++y)
+    std::memcpy(d.pixels.data() + static_cast<std::size_t>(y) * surface.width, surface.Row(y),
+                static_cast<std::size_t>(surface.width) * sizeof(std::uint16_t));
+}
 
 }  // namespace
 
@@ -39,12 +89,17 @@ bool LoadBitmapFile(const char* path, LoadedBitmap* out) {
 Surface* LoadBitmapSurface(const char* path, std::uint16_t* outWidth, std::uint16_t* outHeight,
                            int /*memoryType*/) {
   LoadedBitmap bitmap;
-  if (!LoadBitmapResource(path, &bitmap) && !LoadBitmapFile(path, &bitmap)) return nullptr;
+  const bool resource = LoadBitmapResource(path, &bitmap);
+  if (!resource && !LoadBitmapFile(path, &bitmap)) return nullptr;
   *outWidth = static_cast<std::uint16_t>(bitmap.layout.width);
   *outHeight = static_cast<std::uint16_t>(bitmap.layout.height);
+  if (!resource) {
+    if (Surface* again = SurfaceDecodedBefore(path, bitmap, DisplayPixelFormat())) return again;
+  }
   Surface* surface = CreateSurface(bitmap.layout.width, bitmap.layout.height, DisplayPixelFormat());
   if (!surface) return nullptr;
   CopyBitmapToSurface(surface, &bitmap, 0, 0, 0, 0);
+  if (!resource) KeepDecoded(path, &bitmap, *surface);
   return surface;
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/display.h"
 #include "graphics/object_table.h"
 #include "graphics/pixel_rows.h"
+#include "platform/display.h"
 
 Rect ClipRect;
 
@@ -22,6 +23,7 @@ void SetClipRect(int left, int top, int right, int bottom) { ClipRect = {left, t
 
 int ClearScreen() {
   if (!BackBuffer) return kDrawFailed;
+  if (!platform::FramesSeen()) return kDrawOk;
   for (int y = 0; y < BackBuffer->height; ++y) std::fill_n(BackBuffer->Row(y), BackBuffer->width, 0);
   return kDrawOk;
 }
@@ -54,6 +56,7 @@ void DrawObject(int x, int y, int object, int srcLeft, int srcTop, int srcRight,
   cutRight = std::min<std::int64_t>(cutRight, std::min(kClipListWidth, BackBuffer->width));
   cutBottom = std::min<std::int64_t>(cutBottom, std::min(kClipListHeight, BackBuffer->height));
   if (cutRight <= cutLeft || cutBottom <= cutTop) return;
+  if (!platform::FramesSeen()) return;
   // Inside the screen and the picture from here on.
   const long sx = static_cast<long>(cutSx), sy = static_cast<long>(cutSy);
   const long left = static_cast<long>(cutLeft), top = static_cast<long>(cutTop);

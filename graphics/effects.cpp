@@ -6,6 +6,7 @@
 #include "graphics/display.h"
 #include "graphics/object_table.h"
 #include "graphics/pixel_rows.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int RunEffectRows(int x, int y, int object, int srcLeft, int srcTop, int srcRigh
     case Frame::kNoSurface: return 0;
     case Frame::kDraw: break;
   }
+  if (!platform::FramesSeen()) return 1;
   for (long row = 0; row < area.h; ++row) {
     const std::uint16_t* s = area.source->Row(static_cast<int>(area.srcY + row)) + area.srcX;
     std::uint16_t* d = area.dest->Row(static_cast<int>(area.y + row)) + area.x;
@@ -101,6 +103,12 @@ int RunEffect(int x, int y, int object, int srcLeft, int srcTop, int srcRight, i
                            if (sp != 0) d[i] = static_cast<std::uint16_t>(op(sp, static_cast<std::uint32_t>(d[i])));
                          }
                        });
+}
+
+// What an effect returns when nothing it draws can be seen, without the
+// tables it would prepare.
+int Unseen(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom) {
+  return RunEffectRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom, [](const std::uint16_t*, std::uint16_t*, long) {});
 }
 
 // The back buffer's field layout, as InitDisplay probed it.
@@ -135,6 +143,7 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
                     int srcBottom) {
   // The destination's weight is computed once, as a float; the mix of each
   // field is a double sum truncated toward zero.
+  if (!platform::FramesSeen()) return Unseen(x, y, object, srcLeft, srcTop, srcRight, srcBottom);
   const float weight = 1.0 - alpha;
   const double dw = weight, sw = alpha;
   const FieldLayout fields = BackBufferFields();
@@ -204,6 +213,7 @@ int DrawObjectAlpha(int x, int y, float alpha, int object, int srcLeft, int srcT
 
 int DrawObjectBright(int x, int y, float brightness, int object, int srcLeft, int srcTop, int srcRight,
                      int srcBottom) {
+  if (!platform::FramesSeen()) return Unseen(x, y, object, srcLeft, srcTop, srcRight, srcBottom);
   const double factor = brightness;
   const FieldLayout fields = BackBufferFields();
   if (const BrightRowFn brightRow = PixelRows().bright) {

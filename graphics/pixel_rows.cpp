@@ -25,6 +25,11 @@ void SpanBlitPlain(const SpanBlit& blit) {
     const KeySpan* end = blit.spans->spans.data() + blit.spans->rows[y + 1];
     const std::uint16_t* s = blit.source + row * blit.sourcePitch;
     std::uint16_t* d = blit.dest + row * blit.destPitch;
+    if (const long block = CopyBlockRows(blit, row); block > 1) {
+      std::memcpy(d, s, static_cast<std::size_t>(block * blit.width) * sizeof *d);
+      row += block - 1;
+      continue;
+    }
     for (; span != end; ++span) {
       long a = span->start, b = a + span->length;
       if (b <= from) continue;
@@ -218,9 +223,7 @@ bool PixelRowLevelNamed(const char* name, PixelRowLevel* level) {
   return false;
 }
 
-namespace {
-
-PixelRowLevel StartingLevel() {
+PixelRowLevel StartingPixelRowLevel() {
   const char* wanted = std::getenv(kPixelRowsVariable);
   if (!wanted || !*wanted) return BestPixelRowLevel();
   PixelRowLevel level;
@@ -236,10 +239,8 @@ PixelRowLevel StartingLevel() {
   return level;
 }
 
-}  // namespace
-
 const PixelRowKernels& PixelRows() {
-  if (!current) current = &KernelsOf(StartingLevel());
+  if (!current) current = &KernelsOf(StartingPixelRowLevel());
   return *current;
 }
 

@@ -112,6 +112,23 @@ struct SpanBlit {
 };
 using SpanBlitFn = void (*)(const SpanBlit& blit);
 
+// Where the rows drawn lie one after another in memory on both sides (the
+// window is the whole width of both), the count of rows from `row` on that
+// are each one copy span over the whole window: a block of them is one
+// copy. 0 elsewhere.
+inline long CopyBlockRows(const SpanBlit& blit, long row) {
+  if (blit.width != blit.sourcePitch || blit.width != blit.destPitch) return 0;
+  const KeySpan* spans = blit.spans->spans.data();
+  const std::uint32_t* rows = blit.spans->rows.data() + blit.sy;
+  long r = row;
+  for (; r < blit.rows; ++r) {
+    if (rows[r + 1] - rows[r] != 1) break;
+    const KeySpan& only = spans[rows[r]];
+    if (only.mixed || only.start > blit.sx || only.start + only.length < blit.sx + blit.width) break;
+  }
+  return r - row;
+}
+
 struct PixelRowKernels {
   KeyedRowFn keyed;
   SpanBlitFn spans;
@@ -140,3 +157,5 @@ bool PixelRowLevelNamed(const char* name, PixelRowLevel* level);
 // for tests and for telling a kernel fault from another: every level gives
 // the same pixels.
 constexpr const char* kPixelRowsVariable = "KESTRAVO_PIXEL_ROWS";
+// That starting level (a line on standard error for a name it cannot take).
+PixelRowLevel StartingPixelRowLevel();

@@ -17,6 +17,11 @@ namespace {
 
 using Pixel = std::uint16_t;
 
+// Copies at least this long go to the C library's memcpy, which uses the
+// widest moves the processor has (AVX-512 where there is, whatever level
+// these kernels are); shorter ones stay inline.
+constexpr long kLongCopy = 64;
+
 inline __m128i Load8(const Pixel* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline void Store8(Pixel* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
@@ -168,6 +173,11 @@ void SpanBlitSse2(const SpanBlit& blit) {
     if (span == end) continue;
     const Pixel* s = blit.source + row * blit.sourcePitch;
     Pixel* d = blit.dest + row * blit.destPitch;
+    if (const long block = CopyBlockRows(blit, row); block > 1) {
+      std::memcpy(d, s, static_cast<std::size_t>(block * n) * sizeof *d);
+      row += block - 1;
+      continue;
+    }
     for (; span != end; ++span) {
       long a = span->start, b = a + span->length;
       if (b <= from) continue;
@@ -176,6 +186,8 @@ void SpanBlitSse2(const SpanBlit& blit) {
       b = std::min(b, to) - from;
       if (span->mixed) {
         Mixed8(s, d, a, b, n, blit.key);
+      } else if (b - a >= kLongCopy) {
+        std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a) * sizeof *d);
       } else {
         Copy8(s + a, d + a, b - a);
       }
@@ -193,6 +205,11 @@ __attribute__((target("avx2"))) void SpanBlitAvx2(const SpanBlit& blit) {
     if (span == end) continue;
     const Pixel* s = blit.source + row * blit.sourcePitch;
     Pixel* d = blit.dest + row * blit.destPitch;
+    if (const long block = CopyBlockRows(blit, row); block > 1) {
+      std::memcpy(d, s, static_cast<std::size_t>(block * n) * sizeof *d);
+      row += block - 1;
+      continue;
+    }
     for (; span != end; ++span) {
       long a = span->start, b = a + span->length;
       if (b <= from) continue;
@@ -201,6 +218,8 @@ __attribute__((target("avx2"))) void SpanBlitAvx2(const SpanBlit& blit) {
       b = std::min(b, to) - from;
       if (span->mixed) {
         Mixed16(s, d, a, b, n, blit.key);
+      } else if (b - a >= kLongCopy) {
+        std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a) * sizeof *d);
       } else {
         Copy16(s + a, d + a, b - a);
       }

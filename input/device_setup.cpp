@@ -6,7 +6,7 @@
 int JoystickCount = 0;
 bool InputSystemOpen = false;
 bool KeyboardOpen = false;
-platform::JoystickHandle JoystickDevices[kMaxJoysticks] = {};
+foreground::JoystickHandle JoystickDevices[kMaxJoysticks] = {};
 
 namespace {
 
@@ -21,7 +21,7 @@ void CloseInputSystem() {
 // Keeps the n-th joystick device only when the driver's joystick number n
 // answers, which passes over devices that are installed but not plugged in.
 bool EnumJoystick(int device) {
-  platform::JoystickHandle joystick = devices::OpenJoystick(device);
+  foreground::JoystickHandle joystick = devices::OpenJoystick(device);
   if (joystick == 0) return true;
   if (devices::JoystickDriverSlots() == 0) {
     // Without a joystick driver no joystick is kept at all.
@@ -46,17 +46,17 @@ void Input::InitInput() {
   InputSystemOpen = true;
 
   switch (devices::OpenKeyboard()) {
-    case platform::KeyboardOpen::Ok:
+    case platform::KeyboardFault::NoFault:
       break;
-    case platform::KeyboardOpen::NoDevice:
+    case platform::KeyboardFault::NoDevice:
       CloseInputSystem();
       MessageOut("1");
       return;
-    case platform::KeyboardOpen::NoKeyState:
+    case platform::KeyboardFault::NoKeyState:
       CloseInputSystem();
       MessageOut("2");
       return;
-    case platform::KeyboardOpen::NoWindowLink:
+    case platform::KeyboardFault::NoWindowLink:
       CloseInputSystem();
       MessageOut("3");
       return;
@@ -65,12 +65,12 @@ void Input::InitInput() {
   // May fail while the window is not yet active; the first read takes it.
   devices::AcquireKeyboard();
 
-  for (platform::JoystickHandle& joystick : JoystickDevices) joystick = 0;
+  for (foreground::JoystickHandle& joystick : JoystickDevices) joystick = 0;
   JoystickCount = 0;
   devices::ListJoysticks(EnumJoystick);
 
   for (int i = 0; i < JoystickCount; ++i) {
-    platform::JoystickHandle joystick = JoystickDevices[i];
+    foreground::JoystickHandle joystick = JoystickDevices[i];
     if (!devices::SetUpJoystick(joystick)) {
       // The joysticks before this one stay usable, this one and the ones
       // after it read as nothing down; the count stays as found.
@@ -94,7 +94,7 @@ void JoystickPluggedIn(int device) {
   while (slot < JoystickCount && devices::JoystickAttached(JoystickDevices[slot])) ++slot;
   if (slot >= kMaxJoysticks) return;
 
-  platform::JoystickHandle joystick = devices::OpenJoystick(device);
+  foreground::JoystickHandle joystick = devices::OpenJoystick(device);
   if (joystick == 0) return;
   if (!devices::SetUpJoystick(joystick)) {
     devices::CloseJoystick(joystick);

@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "input/pad_machine.h"
-#include "platform/input_devices.h"
+#include "base/foreground_devices.h"
 
 // Open devices. The joysticks kept sit at 0..JoystickCount-1 in the order
 // they were found; a slot is 0 when its joystick is missing.
 extern bool InputSystemOpen;
 extern bool KeyboardOpen;
-extern platform::JoystickHandle JoystickDevices[kMaxJoysticks];
+extern foreground::JoystickHandle JoystickDevices[kMaxJoysticks];
 
 // One read of the keyboard through a key map; nothing down when it fails.
 RawPad ReadKeyboardPad(const std::int32_t (&keyMap)[kKeyMapEntries]);

@@ -16,14 +16,14 @@ RawPad ReadKeyboardPad(const std::int32_t (&keyMap)[kKeyMapEntries]) {
   RawPad raw;
   if (!KeyboardOpen) return raw;
   std::uint8_t keys[256];
-  platform::InputRead result = devices::ReadKeyboard(keys);
-  if (result == platform::InputRead::InputLost) {
+  foreground::InputRead result = devices::ReadKeyboard(keys);
+  if (result == foreground::InputRead::InputLost) {
     // Focus came back since the last read: take the keyboard again and read
     // at once, so a key held through the switch is not seen as released.
     devices::AcquireKeyboard();
     result = devices::ReadKeyboard(keys);
   }
-  if (result != platform::InputRead::Ok) return raw;
+  if (result != foreground::InputRead::Ok) return raw;
 
   bool up = KeyDown(keys, keyMap[kUp]);
   bool down = KeyDown(keys, keyMap[kDown]);
@@ -41,15 +41,15 @@ RawPad ReadKeyboardPad(const std::int32_t (&keyMap)[kKeyMapEntries]) {
 RawPad ReadJoystickPad(int slot) {
   RawPad raw;
   if (slot < 0 || slot >= kMaxJoysticks || JoystickDevices[slot] == 0) return raw;
-  platform::JoystickHandle joystick = JoystickDevices[slot];
-  platform::JoystickReading reading;
-  platform::InputRead result = devices::ReadJoystick(joystick, &reading);
-  if (result == platform::InputRead::InputLost) {
+  foreground::JoystickHandle joystick = JoystickDevices[slot];
+  foreground::JoystickReading reading;
+  foreground::InputRead result = devices::ReadJoystick(joystick, &reading);
+  if (result == foreground::InputRead::InputLost) {
     // Taken back for the next read; this one counts as nothing down.
     devices::AcquireJoystick(joystick);
     return raw;
   }
-  if (result != platform::InputRead::Ok) return raw;
+  if (result != foreground::InputRead::Ok) return raw;
 
   // No dead zone: any deflection from the centre is a direction.
   raw.down[kUp] = reading.y < 0;

@@ -75,6 +75,7 @@ constexpr int DIK_NUMPADENTER = 0x9C;
 constexpr int DIK_RCONTROL = 0x9D;
 constexpr int DIK_DIVIDE = 0xB5;
 constexpr int DIK_RMENU = 0xB8;
+constexpr int DIK_PAUSE = 0xC5;
 constexpr int DIK_HOME = 0xC7;
 constexpr int DIK_UP = 0xC8;
 constexpr int DIK_PRIOR = 0xC9;

@@ -30,4 +30,9 @@ bool WaitForVerticalBlank();
 // Shows a frame: width x height pixels in 5-6-5, pitch in pixels.
 void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch);
 
+// False once nothing drawn from now on can be seen: a scripted run with no
+// frame left to write. The drawing then leaves the back buffer alone (the
+// game never reads its pixels); a screen always says true.
+bool FramesSeen();
+
 }  // namespace platform

@@ -7,12 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace platform {
 
-// Writes the full path of the running program into buffer (NUL-terminated,
-// cut to size - 1 bytes) and returns its length.
-std::size_t ExecutablePath(char* buffer, std::size_t size);
+// The full path of the running program, as UTF-8; "" when the system does
+// not say.
+std::string ExecutablePath();
 
 // The platform's path separator, which ExecutablePath uses.
 #ifdef _WIN32

@@ -1,83 +1,95 @@
-// The keyboard and the joysticks as the pads read them.
-//
-// Devices belong to the game window and are read by polling. They are
-// foreground devices: while the window is inactive the platform withholds
-// them, and a read reports the input as lost until the device is acquired
-// again with the window active.
+// The keyboard and the joysticks as the machine offers them: whether the
+// game window is the active one, the raw state of each device, and which
+// devices there are. How the game reads them (foreground devices that are
+// acquired and lost, the handle table, the pad layout) is the input layer's
+// (input/foreground_devices.h, input/pad_mapping.h), the same on every
+// platform.
 #pragma once
 
 #include <cstdint>
 
 namespace platform {
 
-// Outcome of reading a device.
-enum class InputRead {
-  Ok,         // the state was read
-  InputLost,  // the device was withheld (window inactive, or since it was);
-              // acquire it and read again
-  Failed,     // nothing could be read: no device, unplugged, not set up
-};
+// True while the game window is the active application's.
+bool WindowActive();
 
-// One joystick reading. The axes run from -1000 (left, up) to 1000 (right,
-// down) with 0 at rest; no dead zone is applied, so any deflection shows.
-struct JoystickReading {
-  int x = 0;
-  int y = 0;
-  std::uint8_t buttons[8] = {};  // buttons 1..8 at 0..7; 0x80 when down
-};
+// How many times the window has stopped being active since the program
+// started: a device taken while it was active is lost once this changes.
+unsigned WindowDeactivations();
 
 // The input system as a whole. False when the machine offers none; then no
 // device can be opened. Closing it closes nothing else.
-bool OpenInputSystem();
-void CloseInputSystem();
+bool OpenInputDevices();
+void CloseInputDevices();
 
-// The keyboard is opened in three steps, each of which can be refused; on a
-// refusal nothing of the keyboard stays open.
-enum class KeyboardOpen {
-  Ok,
+// The keyboard is opened in three steps, each of which can be refused.
+enum class KeyboardFault {
+  NoFault,
   NoDevice,       // the system keyboard could not be opened
   NoKeyState,     // it cannot be read as the 256-byte key state
   NoWindowLink,   // it cannot be bound to the game window as a foreground device
 };
-KeyboardOpen OpenKeyboard();
+KeyboardFault KeyboardFaultOnOpen();
 
-// Takes the keyboard for the game; fails while the window is inactive.
-bool AcquireKeyboard();
+// The keys held now: 0x80 at the DIK code (platform/dik_codes.h) of each
+// key that is down, 0 elsewhere.
+void ReadKeyState(std::uint8_t (&keys)[256]);
 
-// The 256-byte key state indexed by the DIK codes of platform/dik_codes.h,
-// 0x80 for a key that is down. On anything but Ok the contents are undefined.
-InputRead ReadKeyboard(std::uint8_t (&keys)[256]);
+// One axis as the device reports it: 0 at rest, -negativeFull at the left or
+// top end and positiveFull at the right or bottom end.
+struct PadAxis {
+  int value = 0;
+  int negativeFull = 1;
+  int positiveFull = 1;
+};
 
-// Gives the keyboard back and closes it. Harmless when it is not open.
-void CloseKeyboard();
+// The buttons of a pad in the standard layout, in the order of the browsers'
+// standard gamepad; bit (1 << PadButton) of RawPadState::buttons.
+enum PadButton {
+  PadA, PadB, PadX, PadY,
+  PadLeftShoulder, PadRightShoulder, PadLeftTrigger, PadRightTrigger,
+  PadBack, PadStart, PadLeftStickButton, PadRightStickButton,
+  PadDpadUp, PadDpadDown, PadDpadLeft, PadDpadRight,
+  PadGuide,
+};
 
-// A joystick the game has opened; 0 is no joystick.
-using JoystickHandle = int;
+// What one poll of a joystick found. A pad the platform knows in the standard
+// layout reports its left stick and its buttons by PadButton; any other
+// joystick its first two axes and its buttons in the device's own order.
+struct RawPadState {
+  bool standard = false;
+  PadAxis x, y;
+  std::uint32_t buttons = 0;
+};
 
 // Calls `found` once for each joystick device the system knows of, in the
 // system's order, with its device number; stops when `found` returns false.
 using JoystickFound = bool (*)(int device);
 void ListJoysticks(JoystickFound found);
 
-// Opens joystick device `device` (a number ListJoysticks gave). 0 on failure.
-JoystickHandle OpenJoystick(int device);
+// A joystick device opened for the game: its device number and which
+// plugging-in of it was opened (a device unplugged and plugged in again is
+// another connection, and the old one stays gone).
+struct JoystickLink {
+  int device = -1;
+  std::intptr_t connection = 0;
+};
 
-// Sets an opened joystick up to be read as a JoystickReading, bound to the
-// game window as a foreground device. False when refused.
-bool SetUpJoystick(JoystickHandle joystick);
+// Opens joystick device `device` (a number ListJoysticks gave). False on
+// failure.
+bool OpenJoystickDevice(int device, JoystickLink* link);
 
-// Takes the joystick for the game; fails while the window is inactive.
-bool AcquireJoystick(JoystickHandle joystick);
+// Whether the device lets itself be set up to be read as a pad.
+bool SetUpJoystickDevice(const JoystickLink& link);
 
-// Polls the joystick and reads it. A joystick that has been unplugged reads
-// as Failed from then on.
-InputRead ReadJoystick(JoystickHandle joystick, JoystickReading* reading);
+// False once the connection has been unplugged.
+bool JoystickDeviceAttached(const JoystickLink& link);
 
-// False once the joystick has been unplugged (or for no joystick).
-bool JoystickAttached(JoystickHandle joystick);
+// Polls the device. False when it could not be read (unplugged).
+bool ReadJoystickDevice(const JoystickLink& link, RawPadState* state);
 
-// Gives the joystick back and closes it. Harmless for 0.
-void CloseJoystick(JoystickHandle joystick);
+// Closes the device again.
+void CloseJoystickDevice(const JoystickLink& link);
 
 // How many joysticks the system's joystick driver supports; 0 when there is
 // no joystick driver at all.
@@ -91,8 +103,8 @@ bool JoystickAnswers(int number);
 void RefreshJoystickConfiguration();
 
 // Called from the event pump when a joystick is plugged in while the game
-// runs, with its device number for OpenJoystick. Devices the game already has
-// open are not reported again.
+// runs, with its device number for OpenJoystickDevice. Devices the game
+// already has open are not reported again.
 using JoystickArrived = void (*)(int device);
 void SetJoystickArrivalHandler(JoystickArrived handler);
 

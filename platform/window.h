@@ -1,9 +1,9 @@
-// The game's window and its message queue.
+// The game's window and the events it receives.
 //
 // The window procedure receives messages as (message, wParam, lParam) with the
-// numbers of platform/messages.h. Each platform turns its own events (focus,
-// close requests, keys, moves) into these messages and queues them; the main
-// loop takes them one at a time and hands them to the procedure.
+// numbers of platform/messages.h. Each platform hands its own events (focus,
+// close requests, keys, moves) to the sink the portable message queue gave it
+// (base/message_queue.h), which queues them for the main loop.
 #pragma once
 
 #include "platform/messages.h"
@@ -18,28 +18,41 @@ struct Message {
   LPARAM lParam = 0;
 };
 
+// One thing an event of the window brought: a message as it is, or a key
+// pressed or released, of which the queue makes the key message.
+struct WindowEvent {
+  enum class Kind : unsigned char { Message, Key };
+  Kind kind = Kind::Message;
+  Message message;  // Kind::Message
+  // For a message taken off the system's own queue: hands it back to the
+  // system for its dispatch (which reaches the window procedure); null for
+  // the others, which go to the window procedure directly.
+  LRESULT (*dispatch)(const Message& msg) = nullptr;
+  int dik = 0;          // Kind::Key: the key's DIK code (platform/dik_codes.h)
+  bool down = false;    // pressed, or released
+  bool repeat = false;  // the key's automatic repeat while it is held
+  bool alt = false;     // Alt is held
+};
+
+// Where the platform hands each event, on the thread that runs the game.
+using WindowEventSink = void (*)(const WindowEvent& event);
+
 // Creates the game window, titled `title` (borderless over the whole screen,
 // unless the platform's own options ask for a window on the desktop), and
 // shows it. Showing it activates the application: the procedure receives
 // WM_ACTIVATEAPP (wParam 1) before this returns. False when no window could
 // be made.
-bool CreateGameWindow(const char* title, WindowProc proc);
+bool CreateGameWindow(const char* title, WindowProc proc, WindowEventSink sink);
 
-// Takes the next waiting message off the queue. False when none is waiting.
-// Gathers the platform's pending events into the queue first.
-bool PeekWindowMessage(Message* msg);
+// Hands the events that are waiting to the sink.
+void GatherWindowEvents();
 
-// Calls the window procedure with the message and returns its result.
-LRESULT DispatchWindowMessage(const Message& msg);
+// Blocks until an event has come and is handed on, or WakeWindowWait was
+// called, or a while has passed.
+void WaitWindowEvents();
 
-// Blocks until at least one message is waiting.
-void WaitWindowMessage();
-
-// Queues a message for the window.
-void PostWindowMessage(unsigned message, WPARAM wParam, LPARAM lParam);
-
-// Queues WM_QUIT with the exit code as wParam.
-void PostQuitMessage(int exitCode);
+// Ends a WaitWindowEvents; safe from any thread.
+void WakeWindowWait();
 
 // Destroys the window: the procedure receives WM_DESTROY before this returns.
 void DestroyGameWindow();

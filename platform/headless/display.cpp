@@ -33,12 +33,28 @@ bool WaitForVerticalBlank() {
   return true;
 }
 
+namespace {
+
+// A frame the run still asks for is to come (every pass's, for a replay
+// that writes them all).
+bool FrameToCome() {
+  const headless::Options& options = headless::CurrentOptions();
+  if (options.frameDir.empty()) return false;
+  if (options.everyFrame) return true;
+  const std::vector<std::uint64_t>& frames = headless::CurrentScript().frames;
+  return !frames.empty() && frames.back() >= headless::EventPass();
+}
+
+}  // namespace
+
 // Only a run that writes frames keeps a copy, and only while a frame it
 // asks for is still to come.
 void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
-  const std::vector<std::uint64_t>& frames = headless::CurrentScript().frames;
-  if (headless::CurrentOptions().frameDir.empty() || frames.empty() || frames.back() < headless::EventPass()) return;
-  headless::CaptureFrame(pixels, width, height, pitch);
+  if (FrameToCome()) headless::CaptureFrame(pixels, width, height, pitch);
 }
+
+// The runner draws only while a frame is to come; the tests, which look at
+// the back buffer itself, always.
+bool FramesSeen() { return !headless::CurrentOptions().drawOnlyFramesWritten || FrameToCome(); }
 
 }  // namespace platform

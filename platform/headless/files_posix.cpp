@@ -1,4 +1,3 @@
-#include <cstring>
 #include <string>
 
 #include "platform/files.h"
@@ -7,22 +6,13 @@
 
 namespace platform {
 
-std::size_t ExecutablePath(char* buffer, std::size_t size) {
-  if (size == 0) return 0;
-  std::string path;
+std::string ExecutablePath() {
   const std::string& appDir = headless::CurrentOptions().appDir;
-  if (!appDir.empty()) {
-    // --app-dir stands in for the directory the program lives in.
-    path = appDir;
-    if (path.back() != '/') path += '/';
-    path += "kestravo-headless";
-  } else {
-    path = RunningProgramFile();
-  }
-  std::size_t length = path.size() < size - 1 ? path.size() : size - 1;
-  std::memcpy(buffer, path.data(), length);
-  buffer[length] = '\0';
-  return length;
+  if (appDir.empty()) return RunningProgramFile();
+  // --app-dir stands in for the directory the program lives in.
+  std::string path = appDir;
+  if (path.back() != '/') path += '/';
+  return path + "kestravo-headless";
 }
 
 }  // namespace platform

@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
   const std::size_t count = words.size();
   std::string scriptPath, tracePath;
   headless::Options options;
+  options.drawOnlyFramesWritten = true;
   std::vector<std::uint64_t> replayFrames;
   for (std::size_t i = 1; i < count; ++i) {
     const std::string& arg = words[i];

@@ -18,6 +18,8 @@ struct Options {
   std::string recordPath;  // --record, empty for none
   std::string replayPath;  // --replay, empty for none: the script's run
   bool everyFrame = false; // --frames of a replay without --frame: every pass
+  // The runner's own: the frames are drawn only while one it writes is to come.
+  bool drawOnlyFramesWritten = false;
   // The player's levels over the mix, in percent. The runner's command line
   // has none: a scripted run always mixes at 100; tests set them.
   int effectsVolume = 100;

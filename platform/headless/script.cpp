@@ -10,47 +10,38 @@
 
 #include "platform/dik_codes.h"
 #include "platform/gm_synth.h"
-#include "platform/messages.h"
 
 namespace headless {
 namespace {
 
-struct KeyName {
-  int dik;
-  int vk;
-};
-
-const std::map<std::string, KeyName>& KeyNames() {
-  static const std::map<std::string, KeyName> names = [] {
-    std::map<std::string, KeyName> m = {
-        {"UP", {DIK_UP, VK_UP}},
-        {"DOWN", {DIK_DOWN, VK_DOWN}},
-        {"LEFT", {DIK_LEFT, VK_LEFT}},
-        {"RIGHT", {DIK_RIGHT, VK_RIGHT}},
-        // The real platform reports either shift or control key as the
-        // generic virtual key in its key-down message.
-        {"LSHIFT", {DIK_LSHIFT, VK_SHIFT}},
-        {"RSHIFT", {DIK_RSHIFT, VK_SHIFT}},
-        {"LCONTROL", {DIK_LCONTROL, VK_CONTROL}},
-        {"SEMICOLON", {DIK_SEMICOLON, VK_OEM_1}},
-        {"ADD", {DIK_ADD, VK_ADD}},
-        {"ESCAPE", {DIK_ESCAPE, VK_ESCAPE}},
-        {"RETURN", {DIK_RETURN, VK_RETURN}},
-        {"SPACE", {DIK_SPACE, VK_SPACE}},
-        {"0", {DIK_0, '0'}},
+// The DIK codes of the keys by their names in scripts.
+const std::map<std::string, int>& KeyNames() {
+  static const std::map<std::string, int> names = [] {
+    std::map<std::string, int> m = {
+        {"UP", DIK_UP},
+        {"DOWN", DIK_DOWN},
+        {"LEFT", DIK_LEFT},
+        {"RIGHT", DIK_RIGHT},
+        {"LSHIFT", DIK_LSHIFT},
+        {"RSHIFT", DIK_RSHIFT},
+        {"LCONTROL", DIK_LCONTROL},
+        {"SEMICOLON", DIK_SEMICOLON},
+        {"ADD", DIK_ADD},
+        {"ESCAPE", DIK_ESCAPE},
+        {"RETURN", DIK_RETURN},
+        {"SPACE", DIK_SPACE},
+        {"0", DIK_0},
     };
     // Letters in keyboard order of their scan codes.
     const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
     const int rowStart[] = {DIK_Q, DIK_A, DIK_Z};
     for (int r = 0; r < 3; ++r) {
-      for (int i = 0; rows[r][i]; ++i) {
-        m[std::string(1, rows[r][i])] = {rowStart[r] + i, rows[r][i]};
-      }
+      for (int i = 0; rows[r][i]; ++i) m[std::string(1, rows[r][i])] = rowStart[r] + i;
     }
-    for (int d = 1; d <= 9; ++d) m[std::string(1, char('0' + d))] = {DIK_1 + d - 1, '0' + d};
+    for (int d = 1; d <= 9; ++d) m[std::string(1, char('0' + d))] = DIK_1 + d - 1;
     const int numpad[10] = {DIK_NUMPAD0, DIK_NUMPAD1, DIK_NUMPAD2, DIK_NUMPAD3, DIK_NUMPAD4,
                             DIK_NUMPAD5, DIK_NUMPAD6, DIK_NUMPAD7, DIK_NUMPAD8, DIK_NUMPAD9};
-    for (int d = 0; d <= 9; ++d) m["NUMPAD" + std::to_string(d)] = {numpad[d], VK_NUMPAD0 + d};
+    for (int d = 0; d <= 9; ++d) m["NUMPAD" + std::to_string(d)] = numpad[d];
     return m;
   }();
   return names;
@@ -144,7 +135,7 @@ class Parser {
     event.line = line_;
     const std::string& what = words[2];
     if (what == "down" || what == "up") {
-      if (words.size() != 4 || !LookupKeyName(words[3], &event.key, &event.virtualKey)) return Fail(error, "unknown key in '" + what + "'");
+      if (words.size() != 4 || !LookupKeyName(words[3], &event.key)) return Fail(error, "unknown key in '" + what + "'");
       event.kind = what == "down" ? EventKind::KeyDown : EventKind::KeyUp;
     } else if (what == "joy") {
       long long j;
@@ -195,11 +186,10 @@ class Parser {
 
 }  // namespace
 
-bool LookupKeyName(const std::string& name, int* dik, int* vk) {
+bool LookupKeyName(const std::string& name, int* dik) {
   auto it = KeyNames().find(name);
   if (it == KeyNames().end()) return false;
-  *dik = it->second.dik;
-  *vk = it->second.vk;
+  *dik = it->second;
   return true;
 }
 

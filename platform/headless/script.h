@@ -13,7 +13,6 @@ struct ScriptEvent {
   std::uint64_t pass = 0;  // takes effect after pass - 1, before pass
   EventKind kind = EventKind::KeyDown;
   int key = 0;             // DIK code for key events
-  int virtualKey = 0;      // and the virtual-key code its message carries
   int joystick = 0;        // joystick events
   int button = 0;          // 1..8
   int value = 0;           // axis value
@@ -37,7 +36,7 @@ struct Script {
 bool ParseScript(const std::string& text, Script* out, int* errorLine, std::string* error);
 
 // Looks up a key by its name in scripts ("UP", "Z", "NUMPAD0", ...): its DIK
-// code and virtual-key code. False for an unknown name.
-bool LookupKeyName(const std::string& name, int* dik, int* vk);
+// code. False for an unknown name.
+bool LookupKeyName(const std::string& name, int* dik);
 
 }  // namespace headless

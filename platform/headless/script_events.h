@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/window.h"
+
 namespace headless {
 
 // Applies every event of `at pass`, in the order written.
@@ -15,5 +17,9 @@ void AfterPass(std::uint64_t pass);
 // for messages lasts `ms` and reactivates.
 void BeginDeactivation(std::uint32_t ms);
 void ResetWindowForRun();
+
+// Hands an event or a message to the game window's queue.
+void HandToWindow(const platform::WindowEvent& event);
+void PostToWindow(unsigned message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace headless

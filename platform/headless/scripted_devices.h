@@ -16,9 +16,8 @@ struct ScriptedDevices {
   std::uint8_t keys[256] = {};  // DIK-indexed, 0x80 when down
   int joystickCount = 0;        // attached at start-up (script's `joysticks`)
   ScriptedJoystick joysticks[kMaxScriptJoysticks];
-  // Set for every device by a deactivation: its next read reports lost input.
-  bool keyboardLost = false;
-  bool joystickLost[kMaxScriptJoysticks] = {};
+  // The deactivations so far: a device taken before one reads as lost.
+  unsigned deactivations = 0;
 };
 
 ScriptedDevices& Devices();

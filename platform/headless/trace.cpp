@@ -27,9 +27,19 @@ void AppendInt(std::string& out, long long value) {
   out.append(digits, end);
 }
 
+bool Plain(unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; }
+
 void AppendEscaped(std::string& out, const char* text) {
   out += '"';
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    // A run of characters that need no escape goes in at once.
+    const unsigned char* run = p;
+    while (*run && Plain(*run)) ++run;
+    if (run != p) {
+      out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(run - p));
+      p = run;
+      if (!*p) break;
+    }
     switch (*p) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -72,9 +82,18 @@ JsonLine& JsonLine::Int(const char* key, long long value) {
 
 JsonLine& JsonLine::Float(const char* key, float value) {
   Key(key);
+  // The text of printf's "%.9g" (enough digits to read the float back),
+  // without the format string's parsing and the locale where the library
+  // has floating-point to_chars (not the browser build's).
   char number[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  const auto end = std::to_chars(number, number + sizeof number, static_cast<double>(value),
+                                 std::chars_format::general, 9).ptr;
+  text_.append(number, end);
+#else
   std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value));
   text_ += number;
+#endif
   return *this;
 }
 

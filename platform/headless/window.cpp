@@ -1,8 +1,7 @@
-// The window of a headless run: a message queue fed by the script's events.
+// The window of a headless run: its events are the script's.
 #include "platform/window.h"
 
 #include <cstdio>
-#include <deque>
 
 #include "platform/headless/run_state.h"
 #include "platform/headless/script_events.h"
@@ -12,7 +11,7 @@ namespace headless {
 namespace {
 
 platform::WindowProc Proc = nullptr;
-std::deque<platform::Message> Queue;
+platform::WindowEventSink Sink = nullptr;
 std::uint64_t EventsAppliedFor = 0;  // the pass whose `at` events have been applied
 std::uint32_t PendingDeactivationMs = 0;
 
@@ -20,13 +19,22 @@ std::uint32_t PendingDeactivationMs = 0;
 
 void ResetWindowForRun() {
   Proc = nullptr;
-  Queue.clear();
   EventsAppliedFor = 0;
   PendingDeactivationMs = 0;
 }
 
+void HandToWindow(const platform::WindowEvent& event) {
+  if (Sink) Sink(event);
+}
+
+void PostToWindow(unsigned message, WPARAM wParam, LPARAM lParam) {
+  platform::WindowEvent event;
+  event.message = {message, wParam, lParam};
+  HandToWindow(event);
+}
+
 void BeginDeactivation(std::uint32_t ms) {
-  Queue.push_back({WM_ACTIVATEAPP, 0, 0});
+  PostToWindow(WM_ACTIVATEAPP, 0, 0);
   PendingDeactivationMs = ms;
 }
 
@@ -34,15 +42,16 @@ void BeginDeactivation(std::uint32_t ms) {
 
 namespace platform {
 
-bool CreateGameWindow(const char*, WindowProc proc) {
+bool CreateGameWindow(const char*, WindowProc proc, WindowEventSink sink) {
   headless::ResetWindowForRun();
   headless::Proc = proc;
+  headless::Sink = sink;
   // Showing the window makes the application the active one.
   proc(WM_ACTIVATEAPP, 1, 0);
   return true;
 }
 
-bool PeekWindowMessage(Message* msg) {
+void GatherWindowEvents() {
   headless::MarkLoopStarted();
   // The events of `at N` arrive after pass N - 1, before the messages that
   // lead up to pass N are handled.
@@ -51,32 +60,17 @@ bool PeekWindowMessage(Message* msg) {
     headless::EventsAppliedFor = next;
     headless::ApplyScriptEvents(next);
   }
-  if (headless::Queue.empty()) return false;
-  *msg = headless::Queue.front();
-  headless::Queue.pop_front();
-  return true;
 }
 
-LRESULT DispatchWindowMessage(const Message& msg) {
-  return headless::Proc ? headless::Proc(msg.message, msg.wParam, msg.lParam) : 0;
-}
-
-void WaitWindowMessage() {
-  if (!headless::Queue.empty()) return;
+void WaitWindowEvents() {
   // Another application had the screen for the deactivation's time; then the
   // game is switched back to.
   headless::AdvanceClock(headless::PendingDeactivationMs);
   headless::PendingDeactivationMs = 0;
-  headless::Queue.push_back({WM_ACTIVATEAPP, 1, 0});
+  headless::PostToWindow(WM_ACTIVATEAPP, 1, 0);
 }
 
-void PostWindowMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
-  headless::Queue.push_back({message, wParam, lParam});
-}
-
-void PostQuitMessage(int exitCode) {
-  headless::Queue.push_back({WM_QUIT, static_cast<WPARAM>(exitCode), 0});
-}
+void WakeWindowWait() {}
 
 void DestroyGameWindow() {
   if (!headless::Proc) return;

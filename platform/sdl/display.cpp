@@ -276,4 +276,6 @@ void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
   lastPresent = now;
 }
 
+bool FramesSeen() { return true; }
+
 }  // namespace platform

@@ -1,8 +1,5 @@
 // Input devices through SDL: the keyboard state by scancode, game controllers
 // in their standard layout and other joysticks by their raw axes and buttons.
-//
-// Devices are foreground devices: while the game window has no focus, reads
-// report lost input and a device can only be acquired again once it has.
 #include "platform/input_devices.h"
 
 #include <SDL.h>
@@ -14,23 +11,11 @@
 
 namespace {
 
-constexpr int kMaxHandles = 16;
 constexpr int kDriverSlots = 16;
 constexpr int kMaxSeen = 64;
 
 bool SystemOpen = false;
 bool JoystickSubsystem = false;  // SDL's joystick and controller subsystems are ours
-bool KeyboardOpened = false;
-bool KeyboardAcquired = false;
-
-struct OpenDevice {
-  SDL_GameController* controller = nullptr;  // set for a known game controller
-  SDL_Joystick* joystick = nullptr;          // set for any other joystick
-  SDL_JoystickID id = -1;
-  bool setUp = false;
-  bool acquired = false;
-};
-OpenDevice Handles[kMaxHandles];
 
 // Joysticks already listed to the game or reported as arrived, by SDL
 // instance: SDL also announces the devices present at start-up as arrivals,
@@ -60,82 +45,61 @@ void MarkSeen(SDL_JoystickID id) {
 // process exit; the devices then are already gone with them.
 bool SubsystemAlive() { return JoystickSubsystem && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }
 
-OpenDevice* Lookup(platform::JoystickHandle handle) {
-  if (handle < 1 || handle > kMaxHandles) return nullptr;
-  OpenDevice& device = Handles[handle - 1];
-  if (device.controller == nullptr && device.joystick == nullptr) return nullptr;
-  return &device;
+// An opened device is known by its SDL instance: a game controller when SDL
+// knows its layout, else a plain joystick.
+SDL_JoystickID InstanceOf(const platform::JoystickLink& link) {
+  return static_cast<SDL_JoystickID>(link.connection);
 }
 
-bool Attached(const OpenDevice& device) {
+bool Attached(const platform::JoystickLink& link) {
   if (!SubsystemAlive()) return false;
-  if (device.controller) return SDL_GameControllerGetAttached(device.controller) == SDL_TRUE;
-  return SDL_JoystickGetAttached(device.joystick) == SDL_TRUE;
+  if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(InstanceOf(link)))
+    return SDL_GameControllerGetAttached(controller) == SDL_TRUE;
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(InstanceOf(link));
+  return joystick != nullptr && SDL_JoystickGetAttached(joystick) == SDL_TRUE;
 }
 
-// SDL axes run from -32768 to 32767; the game's from -1000 to 1000. Values
-// are cut toward zero, so only a stick exactly at rest reads 0.
-int ScaleAxis(Sint16 value) { return value >= 0 ? value * 1000 / 32767 : value * 1000 / 32768; }
+// SDL axes run from -32768 to 32767.
+platform::PadAxis Axis(Sint16 value) { return platform::PadAxis{value, 32768, 32767}; }
 
-// A thumbstick never comes back exactly to its centre, and the game takes
-// any reading off 0 as a direction; worse, a vertical wobble while the stick
-// is pushed sideways makes a diagonal, which hides left and right from the
-// game. So each axis of a controller's stick reads 0 until it is pushed past
-// the rest band of a typical pad (the figure controller makers recommend for
-// the left stick). Raw joysticks and the d-pad read exactly as they are.
-constexpr int kStickRest = 7849;
-
-int StickAxis(SDL_GameController* controller, SDL_GameControllerAxis axis) {
-  Sint16 value = SDL_GameControllerGetAxis(controller, axis);
-  if (value > -kStickRest && value < kStickRest) return 0;
-  return ScaleAxis(value);
-}
-
-// -1000, 0 or 1000 from two opposite d-pad buttons.
-int DpadAxis(SDL_GameController* controller, SDL_GameControllerButton negative, SDL_GameControllerButton positive) {
-  bool minus = SDL_GameControllerGetButton(controller, negative) != 0;
-  bool plus = SDL_GameControllerGetButton(controller, positive) != 0;
-  if (minus == plus) return 0;
-  return minus ? -1000 : 1000;
-}
-
-// Buttons 1 to 8 of a game controller.
-constexpr SDL_GameControllerButton kControllerButtons[8] = {
-    SDL_CONTROLLER_BUTTON_A,
-    SDL_CONTROLLER_BUTTON_B,
-    SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
-    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,
-    SDL_CONTROLLER_BUTTON_START,
+// SDL's controller buttons as the standard pad's.
+struct ButtonRole {
+  SDL_GameControllerButton button;
+  platform::PadButton role;
+};
+constexpr ButtonRole kButtonRoles[] = {
+    {SDL_CONTROLLER_BUTTON_A, platform::PadA},
+    {SDL_CONTROLLER_BUTTON_B, platform::PadB},
+    {SDL_CONTROLLER_BUTTON_X, platform::PadX},
+    {SDL_CONTROLLER_BUTTON_Y, platform::PadY},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, platform::PadLeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, platform::PadRightShoulder},
+    {SDL_CONTROLLER_BUTTON_BACK, platform::PadBack},
+    {SDL_CONTROLLER_BUTTON_START, platform::PadStart},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, platform::PadLeftStickButton},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, platform::PadRightStickButton},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, platform::PadDpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, platform::PadDpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, platform::PadDpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, platform::PadDpadRight},
+    {SDL_CONTROLLER_BUTTON_GUIDE, platform::PadGuide},
 };
 
-void ReadController(SDL_GameController* controller, platform::JoystickReading* reading) {
-  // While the d-pad is pressed it alone gives the position, so a stick
-  // resting a little off centre cannot turn a d-pad press into a diagonal.
-  int dpadX = DpadAxis(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  int dpadY = DpadAxis(controller, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  bool dpad = SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_UP) ||
-              SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN) ||
-              SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT) ||
-              SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  if (dpad) {
-    reading->x = dpadX;
-    reading->y = dpadY;
-  } else {
-    reading->x = StickAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
-    reading->y = StickAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
-  }
-  for (int b = 0; b < 8; ++b) reading->buttons[b] = SDL_GameControllerGetButton(controller, kControllerButtons[b]) ? 0x80 : 0;
+void ReadController(SDL_GameController* controller, platform::RawPadState* state) {
+  state->standard = true;
+  state->x = Axis(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX));
+  state->y = Axis(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY));
+  for (const ButtonRole& b : kButtonRoles)
+    if (SDL_GameControllerGetButton(controller, b.button)) state->buttons |= 1u << b.role;
 }
 
-void ReadRawJoystick(SDL_Joystick* joystick, platform::JoystickReading* reading) {
-  int axes = SDL_JoystickNumAxes(joystick);
-  reading->x = axes > 0 ? ScaleAxis(SDL_JoystickGetAxis(joystick, 0)) : 0;
-  reading->y = axes > 1 ? ScaleAxis(SDL_JoystickGetAxis(joystick, 1)) : 0;
-  int buttons = SDL_JoystickNumButtons(joystick);
-  for (int b = 0; b < 8; ++b) reading->buttons[b] = b < buttons && SDL_JoystickGetButton(joystick, b) ? 0x80 : 0;
+void ReadRawJoystick(SDL_Joystick* joystick, platform::RawPadState* state) {
+  const int axes = SDL_JoystickNumAxes(joystick);
+  if (axes > 0) state->x = Axis(SDL_JoystickGetAxis(joystick, 0));
+  if (axes > 1) state->y = Axis(SDL_JoystickGetAxis(joystick, 1));
+  const int buttons = SDL_JoystickNumButtons(joystick);
+  for (int b = 0; b < 32 && b < buttons; ++b)
+    if (SDL_JoystickGetButton(joystick, b)) state->buttons |= 1u << b;
 }
 
 void OnEvent(const SDL_Event& event) {
@@ -151,7 +115,7 @@ void OnEvent(const SDL_Event& event) {
 
 namespace platform {
 
-bool OpenInputSystem() {
+bool OpenInputDevices() {
   // The keyboard comes with the window; joysticks need their subsystem, and
   // without it there simply are none.
   if (!JoystickSubsystem && SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) {
@@ -165,38 +129,19 @@ bool OpenInputSystem() {
   return true;
 }
 
-void CloseInputSystem() {
+void CloseInputDevices() {
   // Open devices stay usable; the subsystem itself goes at SDL's shutdown.
   SystemOpen = false;
 }
 
-KeyboardOpen OpenKeyboard() {
-  if (!SystemOpen) return KeyboardOpen::NoDevice;
-  KeyboardOpened = true;
-  KeyboardAcquired = false;
-  return KeyboardOpen::Ok;
-}
+KeyboardFault KeyboardFaultOnOpen() { return KeyboardFault::NoFault; }
 
-bool AcquireKeyboard() {
-  KeyboardAcquired = KeyboardOpened && sdl::GameWindowHasFocus();
-  return KeyboardAcquired;
-}
-
-InputRead ReadKeyboard(std::uint8_t (&keys)[256]) {
-  if (!KeyboardOpened) return InputRead::Failed;
-  if (!sdl::GameWindowHasFocus()) KeyboardAcquired = false;
-  if (!KeyboardAcquired) return InputRead::InputLost;
+void ReadKeyState(std::uint8_t (&keys)[256]) {
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   std::memset(keys, 0, sizeof(keys));
   for (const sdl::ScancodeDik& key : sdl::kScancodeDik)
     if (key.scancode < count && state[key.scancode]) keys[key.dik] = 0x80;
-  return InputRead::Ok;
-}
-
-void CloseKeyboard() {
-  KeyboardOpened = false;
-  KeyboardAcquired = false;
 }
 
 void ListJoysticks(JoystickFound found) {
@@ -207,70 +152,46 @@ void ListJoysticks(JoystickFound found) {
     if (!found(device)) return;
 }
 
-JoystickHandle OpenJoystick(int device) {
-  if (!SystemOpen || !SubsystemAlive() || device < 0 || device >= SDL_NumJoysticks()) return 0;
-  for (int i = 0; i < kMaxHandles; ++i) {
-    OpenDevice& slot = Handles[i];
-    if (slot.controller || slot.joystick) continue;
-    slot = OpenDevice{};
-    if (SDL_IsGameController(device)) {
-      slot.controller = SDL_GameControllerOpen(device);
-      if (slot.controller) slot.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(slot.controller));
-    } else {
-      slot.joystick = SDL_JoystickOpen(device);
-      if (slot.joystick) slot.id = SDL_JoystickInstanceID(slot.joystick);
-    }
-    if (!slot.controller && !slot.joystick) return 0;
-    MarkSeen(slot.id);
-    return i + 1;
+bool OpenJoystickDevice(int device, JoystickLink* link) {
+  if (!SystemOpen || !SubsystemAlive() || device < 0 || device >= SDL_NumJoysticks()) return false;
+  SDL_JoystickID id = -1;
+  if (SDL_IsGameController(device)) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(device))
+      id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  } else if (SDL_Joystick* joystick = SDL_JoystickOpen(device)) {
+    id = SDL_JoystickInstanceID(joystick);
   }
-  return 0;
-}
-
-bool SetUpJoystick(JoystickHandle joystick) {
-  OpenDevice* device = Lookup(joystick);
-  if (device == nullptr) return false;
-  device->setUp = true;
+  if (id < 0) return false;
+  MarkSeen(id);
+  *link = JoystickLink{device, id};
   return true;
 }
 
-bool AcquireJoystick(JoystickHandle joystick) {
-  OpenDevice* device = Lookup(joystick);
-  if (device == nullptr || !device->setUp || !Attached(*device)) return false;
-  device->acquired = sdl::GameWindowHasFocus();
-  return device->acquired;
-}
+bool SetUpJoystickDevice(const JoystickLink&) { return true; }
 
-InputRead ReadJoystick(JoystickHandle joystick, JoystickReading* reading) {
-  OpenDevice* device = Lookup(joystick);
-  if (device == nullptr || reading == nullptr || !device->setUp || !Attached(*device)) return InputRead::Failed;
-  if (!sdl::GameWindowHasFocus()) device->acquired = false;
-  if (!device->acquired) return InputRead::InputLost;
+bool JoystickDeviceAttached(const JoystickLink& link) { return Attached(link); }
+
+bool ReadJoystickDevice(const JoystickLink& link, RawPadState* state) {
+  if (!Attached(link)) return false;
   // Brings every open joystick's state up to this moment.
   SDL_JoystickUpdate();
-  if (!Attached(*device)) return InputRead::Failed;
-  *reading = JoystickReading{};
-  if (device->controller) {
-    ReadController(device->controller, reading);
+  if (!Attached(link)) return false;
+  *state = RawPadState{};
+  if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(InstanceOf(link))) {
+    ReadController(controller, state);
   } else {
-    ReadRawJoystick(device->joystick, reading);
+    ReadRawJoystick(SDL_JoystickFromInstanceID(InstanceOf(link)), state);
   }
-  return InputRead::Ok;
+  return true;
 }
 
-bool JoystickAttached(JoystickHandle joystick) {
-  const OpenDevice* device = Lookup(joystick);
-  return device != nullptr && Attached(*device);
-}
-
-void CloseJoystick(JoystickHandle joystick) {
-  OpenDevice* device = Lookup(joystick);
-  if (device == nullptr) return;
-  if (SubsystemAlive()) {
-    if (device->controller) SDL_GameControllerClose(device->controller);
-    if (device->joystick) SDL_JoystickClose(device->joystick);
+void CloseJoystickDevice(const JoystickLink& link) {
+  if (!SubsystemAlive()) return;
+  if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(InstanceOf(link))) {
+    SDL_GameControllerClose(controller);
+  } else if (SDL_Joystick* joystick = SDL_JoystickFromInstanceID(InstanceOf(link))) {
+    SDL_JoystickClose(joystick);
   }
-  *device = OpenDevice{};
 }
 
 int JoystickDriverSlots() { return SubsystemAlive() ? kDriverSlots : 0; }

@@ -108,6 +108,7 @@ inline constexpr ScancodeDik kScancodeDik[] = {
     {SDL_SCANCODE_RCTRL, DIK_RCONTROL},
     {SDL_SCANCODE_KP_DIVIDE, DIK_DIVIDE},
     {SDL_SCANCODE_RALT, DIK_RMENU},
+    {SDL_SCANCODE_PAUSE, DIK_PAUSE},
     {SDL_SCANCODE_HOME, DIK_HOME},
     {SDL_SCANCODE_UP, DIK_UP},
     {SDL_SCANCODE_PAGEUP, DIK_PRIOR},
@@ -119,5 +120,12 @@ inline constexpr ScancodeDik kScancodeDik[] = {
     {SDL_SCANCODE_INSERT, DIK_INSERT},
     {SDL_SCANCODE_DELETE, DIK_DELETE},
 };
+
+// The DIK code of a key position; 0 for keys the game has no code for.
+inline int DikFromScancode(SDL_Scancode scancode) {
+  for (const ScancodeDik& key : kScancodeDik)
+    if (key.scancode == scancode) return key.dik;
+  return 0;
+}
 
 }  // namespace platform::sdl

@@ -23,6 +23,10 @@ bool GameWindowFailed();
 using EventHandler = void (*)(const SDL_Event& event);
 void AddEventHandler(EventHandler handler);
 
+// The window is gone or closed from outside: queues WM_CLOSE for the game
+// and wakes its main loop. Safe from any thread.
+void PostCloseFromOutside();
+
 // Called by ShowMessageBox before it opens a box, so the display can make the
 // desktop visible (leave exclusive fullscreen) while the box is up.
 using BeforeMessageBox = void (*)();

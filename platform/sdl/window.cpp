@@ -12,13 +12,12 @@
 #include <cerrno>
 
 #include <cstdio>
-#include <deque>
-#include <mutex>
 #include <vector>
 
 #include "platform/resources.h"
-#include "platform/sdl/key_codes.h"
+#include "platform/input_devices.h"
 #include "platform/sdl/message_box_process.h"
+#include "platform/sdl/scancode_map.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/video_start.h"
 #include "platform/sdl/window_mode.h"
@@ -28,7 +27,9 @@ namespace {
 
 SDL_Window* Window = nullptr;
 WindowProc Proc = nullptr;
+WindowEventSink Sink = nullptr;
 bool Focused = false;
+unsigned Deactivations = 0;
 bool NoWindow = false;
 std::vector<EventHandler> Handlers;
 BeforeMessageBox BeforeBox = nullptr;
@@ -36,11 +37,7 @@ BeforeMessageBox BeforeBox = nullptr;
 // window destroyed under the game (posted from the X error handler).
 std::atomic<bool> CloseRequested{false};
 
-// Messages can be posted from the audio thread (the sequencer's end
-// notification), so the queue has its own lock; an SDL user event wakes a
-// main loop that is waiting.
-std::mutex QueueLock;
-std::deque<Message> Queue;
+// An SDL user event wakes a main loop that is waiting.
 Uint32 WakeEvent = 0;
 
 LPARAM PackPoint(int x, int y) {
@@ -59,8 +56,9 @@ void SetIconFromResources() {
 
 void Post(const Message& msg) {
   if (msg.message == WM_CLOSE) CloseRequested = true;
-  std::lock_guard<std::mutex> lock(QueueLock);
-  Queue.push_back(msg);
+  WindowEvent event;
+  event.message = msg;
+  if (Sink) Sink(event);
 }
 
 // Turns one SDL event into the window message the game expects, if any.
@@ -80,6 +78,7 @@ void Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           if (Focused) {
             Focused = false;
+            ++Deactivations;
             Post({WM_ACTIVATEAPP, 0, 0});
           }
           break;
@@ -102,21 +101,18 @@ void Translate(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      const int vk = VirtualKeyFromScancode(event.key.keysym.scancode);
-      if (vk == 0) break;
-      const bool down = event.type == SDL_KEYDOWN;
       const SDL_Scancode code = event.key.keysym.scancode;
+      const bool down = event.type == SDL_KEYDOWN;
       if (down && !event.key.repeat && (event.key.keysym.mod & KMOD_ALT) &&
           (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER))
         ToggleScreenMode(Window);
-      // With Alt held the platform reports system keys, which the game
-      // swallows; Alt+F4 reaches the window manager, whose close quits.
-      const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0 || vk == 0x12;
-      const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-      LPARAM lParam = 1 | (static_cast<LPARAM>(event.key.keysym.scancode & 0xFF) << 16);
-      if (!down) lParam |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
-      else if (event.key.repeat) lParam |= LPARAM(1) << 30;
-      Post({message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<std::uint32_t>(lParam))});
+      WindowEvent key;
+      key.kind = WindowEvent::Kind::Key;
+      key.dik = DikFromScancode(code);
+      key.down = down;
+      key.repeat = event.key.repeat != 0;
+      key.alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+      if (key.dik != 0 && Sink) Sink(key);
       break;
     }
     default:
@@ -152,6 +148,10 @@ SDL_Window* GameSdlWindow() { return Window; }
 bool GameWindowHasFocus() { return Focused; }
 bool GameWindowFailed() { return NoWindow; }
 void AddEventHandler(EventHandler handler) { Handlers.push_back(handler); }
+void PostCloseFromOutside() {
+  Post({WM_CLOSE, 0, 0});
+  WakeWindowWait();
+}
 void SetBeforeMessageBox(BeforeMessageBox hook) { BeforeBox = hook; }
 
 }  // namespace platform::sdl
@@ -160,7 +160,11 @@ namespace platform {
 
 using namespace platform::sdl;
 
-bool CreateGameWindow(const char* title, WindowProc proc) {
+bool WindowActive() { return Focused; }
+unsigned WindowDeactivations() { return Deactivations; }
+
+bool CreateGameWindow(const char* title, WindowProc proc, WindowEventSink sink) {
+  Sink = sink;
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   NoWindow = true;
   if (!StartVideo() || !ChooseWindowPlace()) return false;
@@ -191,44 +195,24 @@ bool CreateGameWindow(const char* title, WindowProc proc) {
   return true;
 }
 
-bool PeekWindowMessage(Message* msg) {
-  Pump();
-  std::lock_guard<std::mutex> lock(QueueLock);
-  if (Queue.empty()) return false;
-  *msg = Queue.front();
-  Queue.pop_front();
-  return true;
-}
+void GatherWindowEvents() { Pump(); }
 
-LRESULT DispatchWindowMessage(const Message& msg) {
-  return Proc ? Proc(msg.message, msg.wParam, msg.lParam) : 0;
-}
-
-void WaitWindowMessage() {
-  for (;;) {
-    {
-      std::lock_guard<std::mutex> lock(QueueLock);
-      if (!Queue.empty()) return;
-    }
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, 100)) {
-      for (EventHandler handler : Handlers) handler(event);
-      KeepWindowPlace(Window, event);
-      Translate(event);
-    }
+void WaitWindowEvents() {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, 100)) {
+    for (EventHandler handler : Handlers) handler(event);
+    KeepWindowPlace(Window, event);
+    Translate(event);
   }
 }
 
-void PostWindowMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
-  Post({message, wParam, lParam});
+void WakeWindowWait() {
   if (WakeEvent != 0 && WakeEvent != static_cast<Uint32>(-1)) {
     SDL_Event wake{};
     wake.type = WakeEvent;
     SDL_PushEvent(&wake);
   }
 }
-
-void PostQuitMessage(int exitCode) { PostWindowMessage(WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
 
 void DestroyGameWindow() {
   if (!Window) return;

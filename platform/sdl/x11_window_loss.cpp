@@ -55,7 +55,7 @@ int OnXError(Display* display, XErrorEvent* error) {
     if (game == 0 || error->resourceid != game) return 0;
     if (!WindowLost.exchange(true)) {
       std::fputs("kestravo: the window was destroyed from outside; saving and quitting\n", stderr);
-      platform::PostWindowMessage(WM_CLOSE, 0, 0);
+      platform::sdl::PostCloseFromOutside();
     }
     return 0;
   }

@@ -78,15 +78,7 @@ bool WriteWhole(const std::string& path, const void* data, std::size_t size) {
 
 }  // namespace
 
-std::size_t ExecutablePath(char* buffer, std::size_t size) {
-  if (size == 0) return 0;
-  constexpr const char* kProgram = "/kestravo";
-  std::size_t length = std::strlen(kProgram);
-  if (length > size - 1) length = size - 1;
-  std::memcpy(buffer, kProgram, length);
-  buffer[length] = '\0';
-  return length;
-}
+std::string ExecutablePath() { return "/kestravo"; }
 
 std::FILE* OpenFile(const char* path, const char* mode) {
   const std::string native = NativePath(path);

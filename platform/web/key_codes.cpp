@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/dik_codes.h"
-#include "platform/messages.h"
 
 namespace platform::web {
 namespace {
@@ -11,75 +10,73 @@ namespace {
 struct NamedKey {
   const char* code;
   int dik;
-  int vk;
 };
 
-// Key messages carry the generic shift, control and alt codes, as on the
-// desktop; the keyboard state tells left from right.
 constexpr NamedKey kKeys[] = {
-    {"Escape", DIK_ESCAPE, VK_ESCAPE},
-    {"Digit1", DIK_1, '1'}, {"Digit2", DIK_1 + 1, '2'}, {"Digit3", DIK_1 + 2, '3'},
-    {"Digit4", DIK_1 + 3, '4'}, {"Digit5", DIK_1 + 4, '5'}, {"Digit6", DIK_1 + 5, '6'},
-    {"Digit7", DIK_1 + 6, '7'}, {"Digit8", DIK_1 + 7, '8'}, {"Digit9", DIK_1 + 8, '9'},
-    {"Digit0", DIK_0, '0'},
-    {"Minus", DIK_MINUS, VK_OEM_MINUS},
-    {"Equal", DIK_EQUALS, VK_OEM_PLUS},
-    {"Backspace", DIK_BACK, VK_BACK},
-    {"Tab", DIK_TAB, VK_TAB},
-    {"KeyQ", DIK_Q, 'Q'}, {"KeyW", DIK_W, 'W'}, {"KeyE", DIK_E, 'E'}, {"KeyR", DIK_R, 'R'},
-    {"KeyT", DIK_T, 'T'}, {"KeyY", DIK_Y, 'Y'}, {"KeyU", DIK_U, 'U'}, {"KeyI", DIK_I, 'I'},
-    {"KeyO", DIK_O, 'O'}, {"KeyP", DIK_P, 'P'},
-    {"BracketLeft", DIK_LBRACKET, 0}, {"BracketRight", DIK_RBRACKET, 0},
-    {"Enter", DIK_RETURN, VK_RETURN},
-    {"ControlLeft", DIK_LCONTROL, VK_CONTROL},
-    {"KeyA", DIK_A, 'A'}, {"KeyS", DIK_S, 'S'}, {"KeyD", DIK_D, 'D'}, {"KeyF", DIK_F, 'F'},
-    {"KeyG", DIK_G, 'G'}, {"KeyH", DIK_H, 'H'}, {"KeyJ", DIK_J, 'J'}, {"KeyK", DIK_K, 'K'},
-    {"KeyL", DIK_L, 'L'},
-    {"Semicolon", DIK_SEMICOLON, VK_OEM_1},
-    {"Quote", DIK_APOSTROPHE, 0},
-    {"Backquote", DIK_GRAVE, 0},
-    {"ShiftLeft", DIK_LSHIFT, VK_SHIFT},
-    {"Backslash", DIK_BACKSLASH, 0},
-    {"KeyZ", DIK_Z, 'Z'}, {"KeyX", DIK_X, 'X'}, {"KeyC", DIK_C, 'C'}, {"KeyV", DIK_V, 'V'},
-    {"KeyB", DIK_B, 'B'}, {"KeyN", DIK_N, 'N'}, {"KeyM", DIK_M, 'M'},
-    {"Comma", DIK_COMMA, VK_OEM_COMMA},
-    {"Period", DIK_PERIOD, VK_OEM_PERIOD},
-    {"Slash", DIK_SLASH, VK_OEM_2},
-    {"ShiftRight", DIK_RSHIFT, VK_SHIFT},
-    {"NumpadMultiply", DIK_MULTIPLY, VK_MULTIPLY},
-    {"AltLeft", DIK_LMENU, VK_MENU},
-    {"Space", DIK_SPACE, VK_SPACE},
-    {"CapsLock", DIK_CAPITAL, VK_CAPITAL},
-    {"F1", DIK_F1, VK_F1}, {"F2", DIK_F1 + 1, VK_F1 + 1}, {"F3", DIK_F1 + 2, VK_F1 + 2},
-    {"F4", DIK_F1 + 3, VK_F1 + 3}, {"F5", DIK_F1 + 4, VK_F1 + 4}, {"F6", DIK_F1 + 5, VK_F1 + 5},
-    {"F7", DIK_F1 + 6, VK_F1 + 6}, {"F8", DIK_F1 + 7, VK_F1 + 7}, {"F9", DIK_F1 + 8, VK_F1 + 8},
-    {"F10", DIK_F1 + 9, VK_F1 + 9},
-    {"NumLock", DIK_NUMLOCK, 0},
-    {"ScrollLock", DIK_SCROLL, 0},
-    {"Numpad7", DIK_NUMPAD7, VK_NUMPAD0 + 7}, {"Numpad8", DIK_NUMPAD8, VK_NUMPAD0 + 8},
-    {"Numpad9", DIK_NUMPAD9, VK_NUMPAD0 + 9},
-    {"NumpadSubtract", DIK_SUBTRACT, VK_SUBTRACT},
-    {"Numpad4", DIK_NUMPAD4, VK_NUMPAD0 + 4}, {"Numpad5", DIK_NUMPAD5, VK_NUMPAD0 + 5},
-    {"Numpad6", DIK_NUMPAD6, VK_NUMPAD0 + 6},
-    {"NumpadAdd", DIK_ADD, VK_ADD},
-    {"Numpad1", DIK_NUMPAD1, VK_NUMPAD0 + 1}, {"Numpad2", DIK_NUMPAD2, VK_NUMPAD0 + 2},
-    {"Numpad3", DIK_NUMPAD3, VK_NUMPAD0 + 3}, {"Numpad0", DIK_NUMPAD0, VK_NUMPAD0},
-    {"NumpadDecimal", DIK_DECIMAL, VK_DECIMAL},
-    {"F11", DIK_F11, VK_F1 + 10}, {"F12", DIK_F12, VK_F1 + 11},
-    {"NumpadEnter", DIK_NUMPADENTER, VK_RETURN},
-    {"ControlRight", DIK_RCONTROL, VK_CONTROL},
-    {"NumpadDivide", DIK_DIVIDE, VK_DIVIDE},
-    {"AltRight", DIK_RMENU, VK_MENU},
-    {"Home", DIK_HOME, VK_HOME},
-    {"ArrowUp", DIK_UP, VK_UP},
-    {"PageUp", DIK_PRIOR, VK_PRIOR},
-    {"ArrowLeft", DIK_LEFT, VK_LEFT},
-    {"ArrowRight", DIK_RIGHT, VK_RIGHT},
-    {"End", DIK_END, VK_END},
-    {"ArrowDown", DIK_DOWN, VK_DOWN},
-    {"PageDown", DIK_NEXT, VK_NEXT},
-    {"Insert", DIK_INSERT, VK_INSERT},
-    {"Delete", DIK_DELETE, VK_DELETE},
+    {"Escape", DIK_ESCAPE},
+    {"Digit1", DIK_1}, {"Digit2", DIK_1 + 1}, {"Digit3", DIK_1 + 2},
+    {"Digit4", DIK_1 + 3}, {"Digit5", DIK_1 + 4}, {"Digit6", DIK_1 + 5},
+    {"Digit7", DIK_1 + 6}, {"Digit8", DIK_1 + 7}, {"Digit9", DIK_1 + 8},
+    {"Digit0", DIK_0},
+    {"Minus", DIK_MINUS},
+    {"Equal", DIK_EQUALS},
+    {"Backspace", DIK_BACK},
+    {"Tab", DIK_TAB},
+    {"KeyQ", DIK_Q}, {"KeyW", DIK_W}, {"KeyE", DIK_E}, {"KeyR", DIK_R},
+    {"KeyT", DIK_T}, {"KeyY", DIK_Y}, {"KeyU", DIK_U}, {"KeyI", DIK_I},
+    {"KeyO", DIK_O}, {"KeyP", DIK_P},
+    {"BracketLeft", DIK_LBRACKET}, {"BracketRight", DIK_RBRACKET},
+    {"Enter", DIK_RETURN},
+    {"ControlLeft", DIK_LCONTROL},
+    {"KeyA", DIK_A}, {"KeyS", DIK_S}, {"KeyD", DIK_D}, {"KeyF", DIK_F},
+    {"KeyG", DIK_G}, {"KeyH", DIK_H}, {"KeyJ", DIK_J}, {"KeyK", DIK_K},
+    {"KeyL", DIK_L},
+    {"Semicolon", DIK_SEMICOLON},
+    {"Quote", DIK_APOSTROPHE},
+    {"Backquote", DIK_GRAVE},
+    {"ShiftLeft", DIK_LSHIFT},
+    {"Backslash", DIK_BACKSLASH},
+    {"KeyZ", DIK_Z}, {"KeyX", DIK_X}, {"KeyC", DIK_C}, {"KeyV", DIK_V},
+    {"KeyB", DIK_B}, {"KeyN", DIK_N}, {"KeyM", DIK_M},
+    {"Comma", DIK_COMMA},
+    {"Period", DIK_PERIOD},
+    {"Slash", DIK_SLASH},
+    {"ShiftRight", DIK_RSHIFT},
+    {"NumpadMultiply", DIK_MULTIPLY},
+    {"AltLeft", DIK_LMENU},
+    {"Space", DIK_SPACE},
+    {"CapsLock", DIK_CAPITAL},
+    {"F1", DIK_F1}, {"F2", DIK_F1 + 1}, {"F3", DIK_F1 + 2},
+    {"F4", DIK_F1 + 3}, {"F5", DIK_F1 + 4}, {"F6", DIK_F1 + 5},
+    {"F7", DIK_F1 + 6}, {"F8", DIK_F1 + 7}, {"F9", DIK_F1 + 8},
+    {"F10", DIK_F1 + 9},
+    {"NumLock", DIK_NUMLOCK},
+    {"ScrollLock", DIK_SCROLL},
+    {"Numpad7", DIK_NUMPAD7}, {"Numpad8", DIK_NUMPAD8},
+    {"Numpad9", DIK_NUMPAD9},
+    {"NumpadSubtract", DIK_SUBTRACT},
+    {"Numpad4", DIK_NUMPAD4}, {"Numpad5", DIK_NUMPAD5},
+    {"Numpad6", DIK_NUMPAD6},
+    {"NumpadAdd", DIK_ADD},
+    {"Numpad1", DIK_NUMPAD1}, {"Numpad2", DIK_NUMPAD2},
+    {"Numpad3", DIK_NUMPAD3}, {"Numpad0", DIK_NUMPAD0},
+    {"NumpadDecimal", DIK_DECIMAL},
+    {"F11", DIK_F11}, {"F12", DIK_F12},
+    {"NumpadEnter", DIK_NUMPADENTER},
+    {"ControlRight", DIK_RCONTROL},
+    {"NumpadDivide", DIK_DIVIDE},
+    {"AltRight", DIK_RMENU},
+    {"Pause", DIK_PAUSE},
+    {"Home", DIK_HOME},
+    {"ArrowUp", DIK_UP},
+    {"PageUp", DIK_PRIOR},
+    {"ArrowLeft", DIK_LEFT},
+    {"ArrowRight", DIK_RIGHT},
+    {"End", DIK_END},
+    {"ArrowDown", DIK_DOWN},
+    {"PageDown", DIK_NEXT},
+    {"Insert", DIK_INSERT},
+    {"Delete", DIK_DELETE},
 };
 
 // The play keys of both key maps, Escape, and the keys that scroll a page.
@@ -93,12 +90,12 @@ constexpr const char* kTakenFromPage[] = {
 
 }  // namespace
 
-KeyCode KeyFromCode(const char* code) {
-  if (code == nullptr) return {};
+int DikFromCode(const char* code) {
+  if (code == nullptr) return 0;
   for (const NamedKey& key : kKeys) {
-    if (std::strcmp(key.code, code) == 0) return {key.dik, key.vk};
+    if (std::strcmp(key.code, code) == 0) return key.dik;
   }
-  return {};
+  return 0;
 }
 
 bool KeyIsTakenFromPage(const char* code) {

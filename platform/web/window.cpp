@@ -8,8 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <deque>
 
+#include "platform/input_devices.h"
 #include "platform/web/key_codes.h"
 #include "platform/web/web_page.h"
 
@@ -17,28 +17,33 @@ namespace platform::web {
 namespace {
 
 WindowProc Proc = nullptr;
-std::deque<Message> Queue;
+WindowEventSink Sink = nullptr;
 bool Visible = true;
+unsigned Deactivations = 0;
 bool Closed = false;
 std::uint8_t Keys[256] = {};
 
-void Post(const Message& msg) {
-  Queue.push_back(msg);
+void Hand(const WindowEvent& event) {
+  if (Sink) Sink(event);
   WakeMessageWait();
 }
 
+void Post(const Message& msg) {
+  WindowEvent event;
+  event.message = msg;
+  Hand(event);
+}
+
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
-  const KeyCode key = KeyFromCode(event->code);
-  const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
-  if (key.dik != 0) Keys[key.dik] = down ? 0x80 : 0;
-  if (key.vk != 0) {
-    // With Alt held the keys are system keys, which the game swallows.
-    const bool alt = event->altKey || key.vk == VK_MENU;
-    const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-    std::uint32_t lParam = 1 | (static_cast<std::uint32_t>(key.dik & 0xFF) << 16);
-    if (!down) lParam |= (1u << 30) | (1u << 31);
-    else if (event->repeat) lParam |= 1u << 30;
-    Post({message, static_cast<WPARAM>(key.vk), static_cast<LPARAM>(lParam)});
+  WindowEvent key;
+  key.kind = WindowEvent::Kind::Key;
+  key.dik = DikFromCode(event->code);
+  key.down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+  key.repeat = event->repeat;
+  key.alt = event->altKey;
+  if (key.dik != 0) {
+    Keys[key.dik] = key.down ? 0x80 : 0;
+    Hand(key);
   }
   return KeyIsTakenFromPage(event->code) ? EM_TRUE : EM_FALSE;
 }
@@ -55,7 +60,10 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   const bool visible = !event->hidden;
   if (visible == Visible) return EM_FALSE;
   Visible = visible;
-  if (!visible) std::memset(Keys, 0, sizeof Keys);
+  if (!visible) {
+    std::memset(Keys, 0, sizeof Keys);
+    ++Deactivations;
+  }
   Post({WM_ACTIVATEAPP, visible ? WPARAM(1) : WPARAM(0), 0});
   return EM_FALSE;
 }
@@ -149,9 +157,13 @@ namespace platform {
 
 using namespace platform::web;
 
-bool CreateGameWindow(const char*, WindowProc proc) {
+bool WindowActive() { return Visible; }
+unsigned WindowDeactivations() { return Deactivations; }
+
+bool CreateGameWindow(const char*, WindowProc proc, WindowEventSink sink) {
   // The page's title is the game's, set by the page itself.
   Proc = proc;
+  Sink = sink;
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   // Bubbling, not capturing: a key pressed in the page's message box stops
   // at the box.
@@ -168,23 +180,13 @@ bool CreateGameWindow(const char*, WindowProc proc) {
   return true;
 }
 
-bool PeekWindowMessage(Message* msg) {
-  if (Queue.empty()) return false;
-  *msg = Queue.front();
-  Queue.pop_front();
-  return true;
-}
+// The page's events come by their own callbacks, as they happen.
+void GatherWindowEvents() {}
 
-LRESULT DispatchWindowMessage(const Message& msg) { return Proc ? Proc(msg.message, msg.wParam, msg.lParam) : 0; }
+// Yields to the page until an event or a post wakes the game.
+void WaitWindowEvents() { web_wait_for_wake(); }
 
-void WaitWindowMessage() {
-  // Yields to the page until an event posts a message.
-  while (Queue.empty()) web_wait_for_wake();
-}
-
-void PostWindowMessage(unsigned message, WPARAM wParam, LPARAM lParam) { Post({message, wParam, lParam}); }
-
-void PostQuitMessage(int exitCode) { Post({WM_QUIT, static_cast<WPARAM>(exitCode), 0}); }
+void WakeWindowWait() { WakeMessageWait(); }
 
 void DestroyGameWindow() {
   if (!Proc) return;

@@ -214,4 +214,6 @@ void ShowFrame(const std::uint16_t* pixels, int width, int height, int pitch) {
   Show(nullptr);
 }
 
+bool FramesSeen() { return true; }
+
 }  // namespace platform

@@ -36,26 +36,20 @@ extern "C" MMRESULT WINAPI joyConfigChanged(DWORD flags);
 namespace {
 
 constexpr int kXInputSlots = 4;
-constexpr int kMaxHandles = 16;
 constexpr int kMaxDevices = kXInputSlots + 16;
 constexpr WORD kMicrosoftVendor = 0x045E;
 
 bool SystemOpen = false;
-bool KeyboardOpened = false;
-bool KeyboardAcquired = false;
 std::uint8_t Keys[256] = {};
+unsigned Deactivations = 0;
 
 using XInputGetStateFn = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
 XInputGetStateFn XInputGetStateFunction = nullptr;
 
-struct OpenDevice {
-  int device = -1;
-  bool setUp = false;
-  bool acquired = false;
-  bool attached = false;
-  JOYCAPSW caps{};
-};
-OpenDevice Handles[kMaxHandles];
+// How many times each device is open for the game, and the calibration of
+// each winmm joystick as it was when it was opened.
+int OpenCount[kMaxDevices] = {};
+JOYCAPSW Caps[kMaxDevices] = {};
 
 // Whether each device number answered at the last look, for the arrivals.
 bool Present[kMaxDevices] = {};
@@ -102,17 +96,7 @@ bool DeviceAnswers(int device) {
   return device - kXInputSlots < WinmmSlots() && WinmmAnswers(static_cast<UINT>(device - kXInputSlots), nullptr);
 }
 
-OpenDevice* Lookup(platform::JoystickHandle handle) {
-  if (handle < 1 || handle > kMaxHandles) return nullptr;
-  OpenDevice& d = Handles[handle - 1];
-  return d.device < 0 ? nullptr : &d;
-}
-
-bool IsOpen(int device) {
-  for (const OpenDevice& d : Handles)
-    if (d.device == device && d.attached) return true;
-  return false;
-}
+bool IsOpen(int device) { return OpenCount[device] > 0; }
 
 // Arrivals are looked for until this tick count after a device change.
 constexpr DWORD kLookAfterChangeMs = 3000;
@@ -133,7 +117,10 @@ void WatchKeys(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     }
     case WM_ACTIVATEAPP:
-      if (wParam == 0) std::memset(Keys, 0, sizeof Keys);
+      if (wParam == 0) {
+        std::memset(Keys, 0, sizeof Keys);
+        ++Deactivations;
+      }
       break;
     case WM_KILLFOCUS:
       std::memset(Keys, 0, sizeof Keys);
@@ -164,7 +151,7 @@ bool WatcherAdded = false;
 
 namespace platform {
 
-bool OpenInputSystem() {
+bool OpenInputDevices() {
   LoadXInput();
   if (!WatcherAdded) {
     win32::AddMessageWatcher(WatchKeys);
@@ -175,33 +162,16 @@ bool OpenInputSystem() {
   return true;
 }
 
-void CloseInputSystem() { SystemOpen = false; }
+void CloseInputDevices() { SystemOpen = false; }
 
-KeyboardOpen OpenKeyboard() {
-  if (!SystemOpen) return KeyboardOpen::NoDevice;
-  if (!win32::GameHwnd()) return KeyboardOpen::NoWindowLink;
-  KeyboardOpened = true;
-  KeyboardAcquired = false;
-  return KeyboardOpen::Ok;
+bool WindowActive() { return win32::AppIsActive(); }
+unsigned WindowDeactivations() { return Deactivations; }
+
+KeyboardFault KeyboardFaultOnOpen() {
+  return win32::GameHwnd() ? KeyboardFault::NoFault : KeyboardFault::NoWindowLink;
 }
 
-bool AcquireKeyboard() {
-  KeyboardAcquired = KeyboardOpened && win32::AppIsActive();
-  return KeyboardAcquired;
-}
-
-InputRead ReadKeyboard(std::uint8_t (&keys)[256]) {
-  if (!KeyboardOpened) return InputRead::Failed;
-  if (!win32::AppIsActive()) KeyboardAcquired = false;
-  if (!KeyboardAcquired) return InputRead::InputLost;
-  std::memcpy(keys, Keys, sizeof keys);
-  return InputRead::Ok;
-}
-
-void CloseKeyboard() {
-  KeyboardOpened = false;
-  KeyboardAcquired = false;
-}
+void ReadKeyState(std::uint8_t (&keys)[256]) { std::memcpy(keys, Keys, sizeof keys); }
 
 void ListJoysticks(JoystickFound found) {
   if (!SystemOpen || found == nullptr) return;
@@ -215,76 +185,37 @@ void ListJoysticks(JoystickFound found) {
     if (!found(devices[i])) return;
 }
 
-JoystickHandle OpenJoystick(int device) {
-  if (!SystemOpen || !DeviceAnswers(device)) return 0;
-  for (int i = 0; i < kMaxHandles; ++i) {
-    OpenDevice& slot = Handles[i];
-    if (slot.device >= 0) continue;
-    slot = OpenDevice{};
-    slot.device = device;
-    slot.attached = true;
-    if (device >= kXInputSlots &&
-        joyGetDevCapsW(static_cast<UINT>(device - kXInputSlots), &slot.caps, sizeof slot.caps) != JOYERR_NOERROR) {
-      slot = OpenDevice{};
-      return 0;
-    }
-    return i + 1;
-  }
-  return 0;
-}
-
-bool SetUpJoystick(JoystickHandle joystick) {
-  OpenDevice* device = Lookup(joystick);
-  if (device == nullptr) return false;
-  device->setUp = true;
+bool OpenJoystickDevice(int device, JoystickLink* link) {
+  if (!SystemOpen || !DeviceAnswers(device)) return false;
+  if (device >= kXInputSlots &&
+      joyGetDevCapsW(static_cast<UINT>(device - kXInputSlots), &Caps[device], sizeof Caps[device]) != JOYERR_NOERROR)
+    return false;
+  ++OpenCount[device];
+  *link = JoystickLink{device, 0};
   return true;
 }
 
-bool AcquireJoystick(JoystickHandle joystick) {
-  OpenDevice* device = Lookup(joystick);
-  if (device == nullptr || !device->setUp || !device->attached) return false;
-  device->acquired = win32::AppIsActive();
-  return device->acquired;
-}
+bool SetUpJoystickDevice(const JoystickLink&) { return true; }
 
-InputRead ReadJoystick(JoystickHandle joystick, JoystickReading* reading) {
-  OpenDevice* device = Lookup(joystick);
-  if (device == nullptr || reading == nullptr || !device->setUp || !device->attached) return InputRead::Failed;
-  if (!win32::AppIsActive()) device->acquired = false;
-  if (!device->acquired) return InputRead::InputLost;
-  *reading = JoystickReading{};
-  if (device->device < kXInputSlots) {
-    XINPUT_STATE state{};
-    if (!XInputConnected(device->device, &state)) {
-      device->attached = false;
-      return InputRead::Failed;
-    }
-    win32::ReadXInputPad(state.Gamepad, reading);
-    return InputRead::Ok;
+bool JoystickDeviceAttached(const JoystickLink& link) { return DeviceAnswers(link.device); }
+
+bool ReadJoystickDevice(const JoystickLink& link, RawPadState* state) {
+  if (link.device < kXInputSlots) {
+    XINPUT_STATE xinput{};
+    if (!XInputConnected(link.device, &xinput)) return false;
+    *state = win32::XInputPadState(xinput.Gamepad);
+    return true;
   }
   JOYINFOEX info{};
   info.dwSize = sizeof info;
   info.dwFlags = JOY_RETURNALL;
-  if (joyGetPosEx(static_cast<UINT>(device->device - kXInputSlots), &info) != JOYERR_NOERROR) {
-    device->attached = false;
-    return InputRead::Failed;
-  }
-  reading->x = win32::WinmmAxis(info.dwXpos, device->caps.wXmin, device->caps.wXmax);
-  reading->y = win32::WinmmAxis(info.dwYpos, device->caps.wYmin, device->caps.wYmax);
-  for (int b = 0; b < 8; ++b) reading->buttons[b] = (info.dwButtons & (1u << b)) ? 0x80 : 0;
-  return InputRead::Ok;
+  if (joyGetPosEx(static_cast<UINT>(link.device - kXInputSlots), &info) != JOYERR_NOERROR) return false;
+  *state = win32::WinmmPadState(info, Caps[link.device]);
+  return true;
 }
 
-bool JoystickAttached(JoystickHandle joystick) {
-  OpenDevice* device = Lookup(joystick);
-  if (device == nullptr || !device->attached) return false;
-  // Unplugged since the last read?
-  if (!DeviceAnswers(device->device)) device->attached = false;
-  return device->attached;
-}
-
-void CloseJoystick(JoystickHandle joystick) {
-  if (OpenDevice* device = Lookup(joystick)) *device = OpenDevice{};
+void CloseJoystickDevice(const JoystickLink& link) {
+  if (link.device >= 0 && link.device < kMaxDevices && OpenCount[link.device] > 0) --OpenCount[link.device];
 }
 
 int JoystickDriverSlots() { return kXInputSlots + WinmmSlots(); }

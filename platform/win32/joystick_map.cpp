@@ -3,52 +3,57 @@
 namespace platform::win32 {
 namespace {
 
-// -32768..32767 to -1000..1000, cut toward zero.
-int ScaleAxis(int value) { return value >= 0 ? value * 1000 / 32767 : value * 1000 / 32768; }
-
-// A thumbstick never comes back exactly to its centre and the game takes any
-// reading off 0 as a direction (worse, a wobble across makes a diagonal,
-// which hides left and right), so each axis of the stick reads 0 inside the
-// rest band XInput recommends for the left stick.
-int StickAxis(int value) {
-  if (value > -XINPUT_GAMEPAD_LEFT_THUMB_DEADZONE && value < XINPUT_GAMEPAD_LEFT_THUMB_DEADZONE) return 0;
-  return ScaleAxis(value);
+// An axis at `value` between its calibrated `low` and `high`, counted in
+// halves so that the centre of an even range is a whole number.
+PadAxis CalibratedAxis(DWORD value, UINT low, UINT high) {
+  if (high <= low) return PadAxis{};
+  const long long span = static_cast<long long>(high) - low;
+  const long long centred = 2 * static_cast<long long>(value) - low - high;  // -span..span
+  const long long clamped = centred < -span ? -span : (centred > span ? span : centred);
+  return PadAxis{static_cast<int>(clamped), static_cast<int>(span), static_cast<int>(span)};
 }
+
+struct ButtonRole {
+  WORD bit;
+  PadButton role;
+};
+constexpr ButtonRole kButtonRoles[] = {
+    {XINPUT_GAMEPAD_A, PadA},
+    {XINPUT_GAMEPAD_B, PadB},
+    {XINPUT_GAMEPAD_X, PadX},
+    {XINPUT_GAMEPAD_Y, PadY},
+    {XINPUT_GAMEPAD_LEFT_SHOULDER, PadLeftShoulder},
+    {XINPUT_GAMEPAD_RIGHT_SHOULDER, PadRightShoulder},
+    {XINPUT_GAMEPAD_BACK, PadBack},
+    {XINPUT_GAMEPAD_START, PadStart},
+    {XINPUT_GAMEPAD_LEFT_THUMB, PadLeftStickButton},
+    {XINPUT_GAMEPAD_RIGHT_THUMB, PadRightStickButton},
+    {XINPUT_GAMEPAD_DPAD_UP, PadDpadUp},
+    {XINPUT_GAMEPAD_DPAD_DOWN, PadDpadDown},
+    {XINPUT_GAMEPAD_DPAD_LEFT, PadDpadLeft},
+    {XINPUT_GAMEPAD_DPAD_RIGHT, PadDpadRight},
+};
 
 }  // namespace
 
-void ReadXInputPad(const XINPUT_GAMEPAD& pad, JoystickReading* reading) {
-  const WORD b = pad.wButtons;
-  const bool left = b & XINPUT_GAMEPAD_DPAD_LEFT, right = b & XINPUT_GAMEPAD_DPAD_RIGHT;
-  const bool up = b & XINPUT_GAMEPAD_DPAD_UP, down = b & XINPUT_GAMEPAD_DPAD_DOWN;
-  if (left || right || up || down) {
-    reading->x = left == right ? 0 : (left ? -1000 : 1000);
-    reading->y = up == down ? 0 : (up ? -1000 : 1000);
-  } else {
-    reading->x = StickAxis(pad.sThumbLX);
-    // XInput's y grows upward, the game's downward: the stick full up is
-    // -1000 as full left is.
-    reading->y = -StickAxis(pad.sThumbLY);
-  }
-  constexpr WORD kButtons[8] = {XINPUT_GAMEPAD_A,
-                                XINPUT_GAMEPAD_B,
-                                XINPUT_GAMEPAD_X,
-                                XINPUT_GAMEPAD_Y,
-                                XINPUT_GAMEPAD_LEFT_SHOULDER,
-                                XINPUT_GAMEPAD_RIGHT_SHOULDER,
-                                XINPUT_GAMEPAD_BACK,
-                                XINPUT_GAMEPAD_START};
-  for (int i = 0; i < 8; ++i) reading->buttons[i] = (b & kButtons[i]) ? 0x80 : 0;
+RawPadState XInputPadState(const XINPUT_GAMEPAD& pad) {
+  RawPadState state;
+  state.standard = true;
+  state.x = PadAxis{pad.sThumbLX, 32768, 32767};
+  // XInput's y grows upward, the game's downward: the stick full up is
+  // the top end as full left is the left one.
+  state.y = PadAxis{-static_cast<int>(pad.sThumbLY), 32767, 32768};
+  for (const ButtonRole& b : kButtonRoles)
+    if (pad.wButtons & b.bit) state.buttons |= 1u << b.role;
+  return state;
 }
 
-int WinmmAxis(DWORD value, UINT low, UINT high) {
-  if (high <= low) return 0;
-  const long long span = static_cast<long long>(high) - low;
-  const long long centred = 2 * (static_cast<long long>(value) - low) - span;  // -span..span
-  long long scaled = centred * 1000 / span;
-  if (scaled < -1000) scaled = -1000;
-  if (scaled > 1000) scaled = 1000;
-  return static_cast<int>(scaled);
+RawPadState WinmmPadState(const JOYINFOEX& info, const JOYCAPSW& caps) {
+  RawPadState state;
+  state.x = CalibratedAxis(info.dwXpos, caps.wXmin, caps.wXmax);
+  state.y = CalibratedAxis(info.dwYpos, caps.wYmin, caps.wYmax);
+  state.buttons = static_cast<std::uint32_t>(info.dwButtons);
+  return state;
 }
 
 }  // namespace platform::win32

@@ -1,20 +1,20 @@
-// Joystick readings from the system's raw values, in the game's terms: axes
-// from -1000 (left, up) to 1000 (right, down), buttons 1 to 8 at 0x80.
+// Joystick states from the system's raw values, for the input layer's pad
+// mapping (input/pad_mapping.h).
 #pragma once
 
 #include "platform/input_devices.h"
 #include "platform/win32/win32_window.h"
 
+#include <mmsystem.h>
 #include <xinput.h>
 
 namespace platform::win32 {
 
-// An XInput controller as a standard pad: the left stick (0 inside its rest
-// band) or, while it is pressed, the d-pad alone; A, B, X, Y, the left and
-// right shoulders, Back and Start as buttons 1 to 8.
-void ReadXInputPad(const XINPUT_GAMEPAD& pad, JoystickReading* reading);
+// An XInput controller: a pad in the standard layout.
+RawPadState XInputPadState(const XINPUT_GAMEPAD& pad);
 
-// A winmm joystick axis at `value` between its calibrated `low` and `high`.
-int WinmmAxis(DWORD value, UINT low, UINT high);
+// A winmm joystick: its first two axes, each centred in its calibrated range,
+// and its buttons in the device's order.
+RawPadState WinmmPadState(const JOYINFOEX& info, const JOYCAPSW& caps);
 
 }  // namespace platform::win32

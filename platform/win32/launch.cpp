@@ -61,6 +61,18 @@ void ShowLaunchText(const std::string& text, bool error) {
   MessageBoxW(nullptr, wide.c_str(), L"KESTRAVO", MB_OK | (error ? MB_ICONWARNING : MB_ICONINFORMATION));
 }
 
+std::string FullPath(const std::string& path) {
+  if (path.empty()) return path;
+  const std::wstring wide = WideFromUtf8(path.c_str());
+  const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return path;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return path;
+  full.resize(length);
+  return Utf8FromWide(full.c_str());
+}
+
 bool PrepareGameStart(std::string* error) {
   if (!ChooseWindowPlace(error)) return false;
   EnterPlayerFolderIfInstalled();

@@ -16,6 +16,10 @@ std::vector<std::string> CommandLineArguments();
 // box; `error` for a mistake (standard error, a warning box).
 void ShowLaunchText(const std::string& text, bool error);
 
+// A path as named on the command line, made whole against the current
+// directory (which the installed game leaves for the player's folder).
+std::string FullPath(const std::string& path);
+
 // Before the game starts: the window's mode and monitor (false, with the
 // reason, for a monitor that is not there), and the installed game's move
 // into the player's folder.

@@ -20,6 +20,9 @@ int main() {
     platform::win32::ShowLaunchText(text, status != 0);
     return status;
   }
+  // The files named on the command line are where the player meant them,
+  // also for the installed game, which runs in the player's own folder.
+  for (std::string* path : {&options.record, &options.play, &options.trace}) *path = platform::win32::FullPath(*path);
   platform::SetLaunchOptions(options);
   if (!platform::win32::PrepareGameStart(&text)) {
     platform::win32::ShowLaunchText(text, true);

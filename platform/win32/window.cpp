@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <cstdio>
+#include <deque>
 #include <vector>
 
 #include "platform/shared/windows/wide_text.h"
@@ -32,9 +33,11 @@ struct Periodic {
 };
 std::vector<Periodic> Tasks;
 
-// The message last taken off the queue, whole, for its dispatch.
-MSG Taken{};
-bool TakenValid = false;
+WindowEventSink Sink = nullptr;
+
+// The messages taken off the system's queue and handed on, whole, for their
+// dispatch in the same order.
+std::deque<MSG> Taken;
 
 LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!Hwnd) Hwnd = hwnd;  // the messages of CreateWindowExW come before it returns
@@ -44,6 +47,7 @@ LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   }
   for (MessageWatcher watcher : Watchers) watcher(message, wParam, lParam);
   if (message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) KeepFullScreenPlace(hwnd);
+  if (message == WM_DPICHANGED) FollowDpiChange(hwnd, reinterpret_cast<const RECT*>(lParam));
   if (message == WM_MOVE) {
     // Moved to another monitor (Win+Shift+arrow): cover that one.
     static HMONITOR monitor = nullptr;
@@ -99,7 +103,8 @@ namespace platform {
 
 using namespace platform::win32;
 
-bool CreateGameWindow(const char* title, WindowProc proc) {
+bool CreateGameWindow(const char* title, WindowProc proc, WindowEventSink sink) {
+  Sink = sink;
   GameThread = GetCurrentThreadId();
   GameProc = proc;
   // Play keys only: no input method composes text over the game.
@@ -133,36 +138,47 @@ bool CreateGameWindow(const char* title, WindowProc proc) {
   return true;
 }
 
-bool PeekWindowMessage(Message* msg) {
-  RunPeriodicTasks();
-  MSG m;
-  if (!PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) return false;
-  Taken = m;
-  TakenValid = true;
-  *msg = Message{m.message, m.wParam, m.lParam};
-  return true;
-}
-
-LRESULT DispatchWindowMessage(const Message& msg) {
-  if (TakenValid && Taken.message == msg.message && Taken.wParam == msg.wParam && Taken.lParam == msg.lParam) {
-    TakenValid = false;
-    if (Taken.hwnd) {
-      TranslateMessage(&Taken);
-      return DispatchMessageW(&Taken);
+// A message that was taken off the system's queue: translated (key
+// messages make their character messages) and dispatched to the window it is
+// for, whose class procedure calls the game's.
+LRESULT DispatchTaken(const Message& msg) {
+  while (!Taken.empty()) {
+    MSG m = Taken.front();
+    Taken.pop_front();
+    if (m.message != msg.message || m.wParam != msg.wParam || m.lParam != msg.lParam) continue;
+    if (m.hwnd) {
+      TranslateMessage(&m);
+      return DispatchMessageW(&m);
     }
+    break;
   }
-  // A message for the thread rather than the window, or one the game made.
+  // A message for the thread rather than the window.
   return GameProc ? GameProc(msg.message, msg.wParam, msg.lParam) : 0;
 }
 
-void WaitWindowMessage() { WaitMessage(); }
-
-void PostWindowMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
-  if (Hwnd && PostMessageW(Hwnd, message, wParam, lParam)) return;
-  if (GameThread) PostThreadMessageW(GameThread, message, wParam, lParam);
+// One message at a time, as the game asks for them, so the system keeps its
+// own order (posted messages, input, painting, timers) among them.
+void GatherWindowEvents() {
+  RunPeriodicTasks();
+  MSG m;
+  if (!PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) return;
+  // The wake of a wait carries nothing.
+  if (m.message == WM_NULL && m.hwnd == nullptr) return;
+  Taken.push_back(m);
+  WindowEvent event;
+  event.message = Message{m.message, m.wParam, m.lParam};
+  event.dispatch = DispatchTaken;
+  if (Sink) Sink(event);
 }
 
-void PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode); }
+void WaitWindowEvents() {
+  WaitMessage();
+  GatherWindowEvents();
+}
+
+void WakeWindowWait() {
+  if (GameThread) PostThreadMessageW(GameThread, WM_NULL, 0, 0);
+}
 
 void DestroyGameWindow() {
   if (Hwnd) DestroyWindow(Hwnd);

@@ -6,6 +6,7 @@
 #include "base/shell_state.h"
 #include "headless_fixture.h"
 #include "music/music_support.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 #include "sound/music/mci.h"
 
@@ -15,7 +16,7 @@ class WindowProcTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartHeadlessRun(5000);
-    platform::CreateGameWindow("KESTRAVO", GameWindowProc);
+    CreateGameWindow("KESTRAVO", GameWindowProc);
     QuitState = 0;
     MessageBoxOpen = 0;
     Drain();
@@ -24,7 +25,7 @@ class WindowProcTest : public ::testing::Test {
   std::vector<unsigned> Drain() {
     std::vector<unsigned> seen;
     platform::Message msg;
-    while (platform::PeekWindowMessage(&msg)) seen.push_back(msg.message);
+    while (PeekWindowMessage(&msg)) seen.push_back(msg.message);
     return seen;
   }
 };

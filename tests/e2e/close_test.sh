@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 e2e_begin
 need_assets "$GAME"
 REFS="$E2E_WORK/refs"
-title_references "$REFS"
+title_references "$REFS" 2a000000  # the title shows the high score below
 start_xvfb
 run="$E2E_WORK/run"
 # A high score from an earlier run: closing must write it back unchanged.

@@ -40,6 +40,10 @@ case "$HOW" in
     done
     [ "$(dpkg-deb --field "$deb" Package)" = kestravo ] || fail "the package is not called kestravo"
     [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the package is not in section games"
+    # The version of project() in CMakeLists.txt, Debian revision 1.
+    version=$(sed -n 's/^project(kestravo VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
+    [ "$(dpkg-deb --field "$deb" Version)" = "$version-1" ] ||
+      fail "the package's version is $(dpkg-deb --field "$deb" Version), not $version-1"
     # Debian's own checks: no error and no warning (an override needs its
     # reason beside it in the source).
     if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_WORK/lintian.log" 2>&1; then

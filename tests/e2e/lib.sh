@@ -305,10 +305,14 @@ trace_pass() {
 }
 
 # Runs the headless game on a script; fails on a bad exit status.
+# HEADLESS_SETTINGS: the bytes (hex) of a Set.giw to start from; none when empty.
+HEADLESS_SETTINGS=
 run_headless() {
   local dir=$1 script=$2
   shift 2
   mkdir -p "$dir"
-  (cd "$dir" && rm -f Set.giw && "$E2E_HEADLESS" "$script" "$@") >"$dir/headless.log" 2>&1 ||
+  rm -f "$dir/Set.giw"
+  [ -z "$HEADLESS_SETTINGS" ] || printf '%s' "$HEADLESS_SETTINGS" | xxd -r -p >"$dir/Set.giw"
+  (cd "$dir" && "$E2E_HEADLESS" "$script" "$@") >"$dir/headless.log" 2>&1 ||
     fail "kestravo-headless failed on $script (see $dir/headless.log)"
 }

@@ -51,15 +51,19 @@ press_pad() {
   printf 'up %s\n' "$1" >&4
 }
 
-# shot NAME: a screenshot of the real window now, with the pass the game's
-# trace had reached, for the replay's frames to be compared with.
+last_pass() { grep -v '"event"' "$trace" | tail -n 1 | sed -n 's/^{"pass":\([0-9]*\),.*/\1/p'; }
+
+# shot NAME: a screenshot of the real window now, with the passes the game's
+# trace reached just before and just after it: the frame shown is one of
+# theirs, for the replay's frames to be compared with.
 SHOTS=()
 shot() {
-  local last
-  last=$(grep -v '"event"' "$trace" | tail -n 1 | sed -n 's/^{"pass":\([0-9]*\),.*/\1/p')
+  local before after
+  before=$(last_pass)
   screenshot "$1"
-  SHOTS+=("$1:$last:$SHOT")
-  say "screenshot of the $1 at pass $last"
+  after=$(last_pass)
+  SHOTS+=("$1:$((before - 2)):$((after + 2)):$SHOT")
+  say "screenshot of the $1 between passes $before and $after"
 }
 
 wait_for_pass '"scene":0,.*"LogoState":[1-9]'
@@ -105,8 +109,8 @@ say "the recording holds $size bytes"
 say "the headless runner replays the recording"
 frames=()
 for entry in "${SHOTS[@]}"; do
-  IFS=: read -r _ pass _ <<<"$entry"
-  for d in -3 -2 -1 0 1 2 3; do frames+=(--frame $((pass + d))); done
+  IFS=: read -r _ first last _ <<<"$entry"
+  for ((pass = first; pass <= last; ++pass)); do frames+=(--frame "$pass"); done
 done
 replay="$E2E_WORK/replay"
 mkdir -p "$replay"
@@ -118,17 +122,17 @@ if ! cmp -s "$trace" "$replay/replay.trace"; then
 fi
 say "the replay's trace is the real game's, $(wc -l <"$trace") records"
 for entry in "${SHOTS[@]}"; do
-  IFS=: read -r name pass file <<<"$entry"
+  IFS=: read -r name first last file <<<"$entry"
   candidates=()
-  for d in -3 -2 -1 0 1 2 3; do candidates+=("$replay/frames/pass-$(printf %06d $((pass + d))).png"); done
+  for ((pass = first; pass <= last; ++pass)); do candidates+=("$replay/frames/pass-$(printf %06d "$pass").png"); done
   "$E2E_CHECK" match "$file" "${candidates[@]}" >/dev/null ||
-    fail "the screenshot of the $name matches none of the replay's frames around pass $pass"
+    fail "the screenshot of the $name matches none of the replay's frames of passes $first to $last"
   say "the replay shows the $name as the real window did"
 done
 
 say "kestravo --play shows the recorded game"
 final_frame="$E2E_WORK/final.png"
-IFS=: read -r _ final_pass _ <<<"${SHOTS[-1]}"
+IFS=: read -r _ _ final_pass _ <<<"${SHOTS[-1]}"
 cp "$replay/frames/pass-$(printf %06d "$final_pass").png" "$final_frame"
 cp "$run/Set.giw" "$E2E_WORK/Set.before"
 # The first game's watchdog goes; the next game brings its own.

@@ -25,10 +25,13 @@ keep_frame() {
   cp "$frame" "$3"
 }
 
-# title_references DIR: DIR/logo.png, DIR/title-dim.png, DIR/title-lit.png
+# title_references DIR [SETTINGS]: DIR/logo.png, DIR/title-dim.png, DIR/title-lit.png
 # and DIR/title-pass (the pass from which the title waits for a press).
 title_references() {
   local dir=$1
+  # A second argument: the high score's bytes (hex) the game starts from, so
+  # that the title shows the same score as the game's.
+  local HEADLESS_SETTINGS=${2:-}
   mkdir -p "$dir"
   printf 'at 1500 end\n' >"$dir/plain.script"
   run_headless "$dir/plain" "$dir/plain.script" --trace trace.jsonl

@@ -88,6 +88,31 @@ TEST_F(KeySpansTest, EveryKernelDrawsThePixelsOfTheKeyTestWholeAndCut) {
   SelectPixelRows(BestPixelRowLevel());
 }
 
+// Screen-wide opaque rows one after another are copied as one block; a row
+// with a keyed pixel, a cut edge or a shorter window breaks the block.
+TEST_F(KeySpansTest, ScreenWideOpaqueRowsAreDrawnAsTheKeyTestDraws) {
+  const int object = CreateObject(320, 12, 1);
+  Surface* s = ObjectTable[object].surface;
+  for (int y = 0; y < s->height; ++y)
+    for (int x = 0; x < 320; ++x) s->Row(y)[x] = static_cast<std::uint16_t>(0x8000 | y << 9 | x);
+  s->Row(5)[200] = kKey;
+  s->Row(9)[0] = kKey;
+  BuildKeySpans(s);
+  for (PixelRowLevel level : {PixelRowLevel::kPlain, PixelRowLevel::kSse2, PixelRowLevel::kAvx2,
+                              PixelRowLevel::kAvx512}) {
+    if (!SelectPixelRows(level)) continue;
+    SCOPED_TRACE(static_cast<int>(level));
+    ExpectDrawnAsKeyed(object, 0, 0, 0, 0, 320, 13);
+    ExpectDrawnAsKeyed(object, 0, -4, 0, 0, 320, 13);   // cut at the top
+    ExpectDrawnAsKeyed(object, 0, 233, 0, 0, 320, 13);  // and at the bottom
+    ExpectDrawnAsKeyed(object, 0, 50, 0, 3, 320, 11);   // rows from the middle
+    ExpectDrawnAsKeyed(object, -1, 50, 0, 0, 320, 13);  // a column short on the left
+    ExpectDrawnAsKeyed(object, 1, 50, 0, 0, 320, 13);   // and on the right
+    ExpectDrawnAsKeyed(object, 0, 50, 1, 0, 320, 13);   // a narrower window
+  }
+  SelectPixelRows(BestPixelRowLevel());
+}
+
 TEST_F(KeySpansTest, LoadedPicturesHaveSpansAndChangedPixelsOrKeyDropThem) {
   bmp::BmpDesc d;
   d.width = 40;

@@ -104,6 +104,42 @@ TEST_F(ObjectTableTest, LoadsFromTheProgramDirectoryIntoTheLowestFreeSlot) {
   EXPECT_EQ(LoadObject(green.c_str(), 1), 3);
 }
 
+// A picture loaded again is decoded again only when its file's bytes
+// changed: a rewritten file, of the same size or not, gives its new pixels,
+// a file made invalid fails as before, and the old bytes back give the old
+// picture.
+TEST_F(ObjectTableTest, APictureLoadedAgainHasItsFileAsItIsNow) {
+  const std::string name = AddBitmap("Again.bmp", bmp::Solid24(3, 2, 0xFF0000));
+  ASSERT_EQ(LoadObject(name.c_str(), 1), 2);
+  EXPECT_EQ(ObjectTable[2].surface->pixels[0], 0xF800);
+  ReleaseObject(2);
+  ASSERT_EQ(LoadObject(name.c_str(), 1), 2);
+  EXPECT_EQ(ObjectTable[2].surface->pixels[5], 0xF800);
+  ReleaseObject(2);
+
+  AddBitmap("Again.bmp", bmp::Solid24(3, 2, 0x0000FF));
+  ASSERT_EQ(LoadObject(name.c_str(), 1), 2);
+  EXPECT_EQ(ObjectTable[2].surface->pixels[0], 0x001F);
+  ReleaseObject(2);
+
+  AddBitmap("Again.bmp", bmp::Solid24(4, 5, 0xFFFFFF));
+  ASSERT_EQ(LoadObject(name.c_str(), 1), 2);
+  EXPECT_EQ(ObjectTable[2].width, 4);
+  EXPECT_EQ(ObjectTable[2].surface->pixels[19], 0xFFFF);
+  ReleaseObject(2);
+
+  bmp::Bytes cut = bmp::Solid24(4, 5, 0xFFFFFF);
+  cut.resize(cut.size() - 1);
+  AddBitmap("Again.bmp", cut);
+  ErrorsDuring([&] { EXPECT_EQ(LoadObject(name.c_str(), 1), 0); });
+  std::strcpy(ObjectTable[2].fileName, "");
+
+  AddBitmap("Again.bmp", bmp::Solid24(3, 2, 0xFF0000));
+  ASSERT_EQ(LoadObject(name.c_str(), 1), 2);
+  EXPECT_EQ(ObjectTable[2].width, 3);
+  EXPECT_EQ(ObjectTable[2].surface->pixels[0], 0xF800);
+}
+
 TEST_F(ObjectTableTest, NameLengthIsCheckedBeforeASlotIsTaken) {
   const std::string name259(259, 'a'), name260(260, 'a');
   std::string errors = ErrorsDuring([&] { EXPECT_EQ(LoadObject(name260.c_str(), 1), 0); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/key_table.h"
 #include "platform/dik_codes.h"
 #include "platform/messages.h"
 
@@ -102,10 +103,10 @@ TEST(Script, KeyNamesGiveScanAndVirtualKeyCodes) {
       {"SPACE", DIK_SPACE, VK_SPACE},  {"LCONTROL", DIK_LCONTROL, VK_CONTROL},
   };
   for (const Case& c : cases) {
-    int dik = 0, vk = 0;
-    ASSERT_TRUE(LookupKeyName(c.name, &dik, &vk)) << c.name;
+    int dik = 0;
+    ASSERT_TRUE(LookupKeyName(c.name, &dik)) << c.name;
     EXPECT_EQ(dik, c.dik) << c.name;
-    EXPECT_EQ(vk, c.vk) << c.name;
+    EXPECT_EQ(VirtualKeyOfDik(dik), c.vk) << c.name;
   }
 }
 

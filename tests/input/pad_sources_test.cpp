@@ -116,9 +116,8 @@ TEST_F(InputTest, EachJoystickPadReadsItsOwnJoystick) {
 TEST_F(InputTest, LostKeyboardIsReadAgainAtOnce) {
   HoldKeys({DIK_Z});
   EXPECT_EQ(Read(0).State[PadButton2], PadPressed);
-  headless::Devices().keyboardLost = true;
+  ++headless::Devices().deactivations;
   EXPECT_EQ(Read(0).State[PadButton2], PadHeld);
-  EXPECT_FALSE(headless::Devices().keyboardLost);
   EXPECT_EQ(Read(0).State[PadButton2], PadHeld);
 }
 
@@ -128,11 +127,10 @@ TEST_F(InputTest, LostJoystickReadsNothingOnce) {
   headless::Devices().joysticks[0].buttons[1] = true;
   headless::Devices().joysticks[0].x = -10;
   EXPECT_EQ(Read(2).State[PadButton2], PadPressed);
-  headless::Devices().joystickLost[0] = true;
+  ++headless::Devices().deactivations;
   PadState lost = Read(2);
   EXPECT_EQ(lost.State[PadButton2], PadReleased);
   EXPECT_EQ(lost.State[PadLeft], PadReleased);
-  EXPECT_FALSE(headless::Devices().joystickLost[0]);
   PadState back = Read(2);
   EXPECT_EQ(back.State[PadButton2], PadPressed);
   EXPECT_EQ(back.State[PadLeft], PadPressed);

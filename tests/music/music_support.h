@@ -22,6 +22,7 @@
 #include "platform/headless/audio_out.h"
 #include "platform/headless/run_state.h"
 #include "platform/headless/trace.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 #include "sound/midi.h"
 #include "sound/wave_table.h"
@@ -102,7 +103,7 @@ class MusicRun : public ::testing::Test {
   std::vector<WPARAM> Pump() {
     std::vector<WPARAM> notes;
     platform::Message m;
-    while (platform::PeekWindowMessage(&m)) {
+    while (PeekWindowMessage(&m)) {
       if (m.message == MM_MCINOTIFY) notes.push_back(m.wParam);
       GameWindowProc(m.message, m.wParam, m.lParam);
     }

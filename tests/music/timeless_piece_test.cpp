@@ -71,7 +71,7 @@ class TimelessPiece : public MusicRun, public ::testing::WithParamInterface<std:
   int PumpAtMost(int bound) {
     int handled = 0;
     platform::Message m;
-    while (handled < bound && platform::PeekWindowMessage(&m)) {
+    while (handled < bound && PeekWindowMessage(&m)) {
       GameWindowProc(m.message, m.wParam, m.lParam);
       ++handled;
     }

@@ -20,6 +20,7 @@
 #include "platform/headless/scripted_devices.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 
 namespace reliability {
@@ -104,7 +105,7 @@ void DriveRound(std::uint64_t, std::uint64_t) {
       if (!shooting) {
         Watch.roundEnded = SceneNo == 2 && GalleryState > Shooting;
         Watch.phase = 3;
-        platform::PostWindowMessage(WM_CLOSE, 0, 0);
+        PostWindowMessage(WM_CLOSE, 0, 0);
         break;
       }
       // The first pass after the unplug may still finish a tick that had

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "base/message_queue.h"
 #include "platform/window.h"
 
 namespace {
@@ -30,7 +31,7 @@ class ControllerTest : public testing::Test {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    ASSERT_TRUE(platform::CreateGameWindow("KESTRAVO", platform::DefaultWindowProc));
+    ASSERT_TRUE(CreateGameWindow("KESTRAVO", platform::DefaultWindowProc));
     // Virtual devices can only be attached once the subsystem runs; the
     // game's own start-up then finds it running.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
@@ -55,7 +56,7 @@ class ControllerTest : public testing::Test {
   // Lets the platform take SDL's events: arrivals reach the game here.
   static void Pump() {
     platform::Message msg;
-    while (platform::PeekWindowMessage(&msg)) {
+    while (PeekWindowMessage(&msg)) {
     }
   }
 

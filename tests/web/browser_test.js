@@ -387,6 +387,25 @@ async function main() {
     await page.click('#mute');
     say('the mute silences the mixer and is remembered');
 
+    // The arrows move the cross-hair by the keys' positions: left, then right.
+    // A new round puts it back near the right edge: such a try is repeated.
+    for (const [code, sign] of [['ArrowLeft', -1], ['ArrowRight', 1]]) {
+      let moved = 0;
+      for (let tries = 0; !moved && tries < 5; ++tries) {
+        const before = (await state(page)).report;
+        await page.keyboard.down(code);
+        await waitForState(page, `the cross-hair moving on ${code}`, ([x, round]) => {
+          const r = window.kestravoTest.state().report;
+          return r.RoundNo !== round || Math.abs(r.CursorX - x) > 4;
+        }, [before.CursorX, before.RoundNo]);
+        const after = (await state(page)).report;
+        await page.keyboard.up(code);
+        if (after.RoundNo === before.RoundNo) moved = Math.sign(after.CursorX - before.CursorX);
+      }
+      if (moved !== sign) fail(`${code} moved the cross-hair ${moved ? (moved < 0 ? 'left' : 'right') : 'nowhere'}`);
+    }
+    say('the arrow keys move the cross-hair left and right');
+
     await page.keyboard.press('Escape');
     await waitForState(page, 'the game ended by Escape',
                        () => window.kestravoTest.state().ended && !document.getElementById('ended').hidden);

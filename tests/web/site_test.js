@@ -160,6 +160,21 @@ async function clickToStart(page) {
   await waitFor(page, 'the game running after the click', running);
 }
 
+// A press on the logo skips it: the title comes at once. `press` holds a
+// button for a few passes.
+async function skipLogo(page, press) {
+  await waitFor(page, 'the logo', () => window.kestravoTest.state().scene === 0 && window.kestravoTest.state().pass > 2);
+  while ((await state(page)).scene === 0) await press();
+  await waitFor(page, 'the title', () => window.kestravoTest.state().scene === 1);
+}
+
+async function keyPress(page, code) {
+  await page.keyboard.down(code);
+  await passes(page, 3);
+  await page.keyboard.up(code);
+  await passes(page, 2);
+}
+
 async function problemShown(page, title, words) {
   await waitFor(page, `the message "${title}"`, (t) => (window.kestravoProblem || '').includes(t), title, 20);
   const text = await page.evaluate(() => document.getElementById('problem').innerText);
@@ -225,7 +240,7 @@ async function phone() {
   const box = await (await page.$('#stage')).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await waitFor(page, 'the game running after the tap', running);
-  await waitFor(page, 'the title', () => window.kestravoTest.state().scene === 1);
+  await skipLogo(page, () => touchTap(page, '.pad[data-key="ShiftLeft"]'));
   await touchTap(page, '.pad[data-key="ShiftLeft"]');
   await waitFor(page, 'the gallery', () => window.kestravoTest.state().scene === 2);
   await waitFor(page, 'the gallery waiting for the start', () => window.kestravoTest.state().report.GalleryState === 2);
@@ -336,7 +351,7 @@ async function load() {
     say(`the server sent ${atTitle} bytes up to the title art, ${total} with the worker's copies (limit 700000)`);
 
     await clickToStart(page);
-    await waitFor(page, 'the title', () => window.kestravoTest.state().scene === 1);
+    await skipLogo(page, () => keyPress(page, 'KeyZ'));
     const audio = await page.evaluate(() => [window.kestravoTest.audioState(), window.kestravoTest.audioPath()]);
     if (audio[0] !== 'running' || audio[1] !== 'worklet') fail(`the sound is ${audio[0]} through the ${audio[1]}`);
     await waitFor(page, 'sound mixed', () => window.kestravoTest.state().audioFrames > 44100);
@@ -347,7 +362,7 @@ async function load() {
     await server.close();
     await page.reload({waitUntil: 'load'});
     await clickToStart(page);
-    await waitFor(page, 'the title offline', () => window.kestravoTest.state().scene === 1);
+    await skipLogo(page, () => keyPress(page, 'KeyZ'));
     say('with the server gone, a reload played from the service worker');
     await context.close();
   } finally {
@@ -401,8 +416,8 @@ async function storage(browser, server) {
   }, STORAGE_KEY);
   await page.reload({waitUntil: 'load'});
   await clickToStart(page);
-  await waitFor(page, 'the title with the record 200',
-                () => window.kestravoTest.state().scene === 1 && window.kestravoTest.state().report.HighScore === 200);
+  await skipLogo(page, () => keyPress(page, 'KeyZ'));
+  await waitFor(page, 'the title with the record 200', () => window.kestravoTest.state().report.HighScore === 200);
   say('stray storage keys are ignored: the game starts with its record of 200');
   await page.close();
 
@@ -416,8 +431,8 @@ async function storage(browser, server) {
   });
   await throwing.goto(server.url, {waitUntil: 'load'});
   await clickToStart(throwing);
-  await waitFor(throwing, 'the title with the first record 100',
-                () => window.kestravoTest.state().scene === 1 && window.kestravoTest.state().report.HighScore === 100);
+  await skipLogo(throwing, () => keyPress(throwing, 'KeyZ'));
+  await waitFor(throwing, 'the title with the first record 100', () => window.kestravoTest.state().report.HighScore === 100);
   say('a storage that throws: the game starts all the same');
   await throwing.close();
   const errors = messages.filter((m) => m.startsWith('error'));

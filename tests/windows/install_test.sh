@@ -74,7 +74,6 @@ WINE_GAME_LOG=$E2E_WORK/game.log
 start_xvfb
 start_wine_game "$program/kestravo.exe" "$program"
 wait_for_window
-wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
 wait_for_screen "title" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
 say "Escape"
 tap_key Escape
@@ -87,16 +86,17 @@ check_saved "$data" ""
 say "started in its own folder, the game kept its score in AppData\\Local\\KESTRAVO"
 
 say "uninstalling while the game plays"
-printf '\x2a\x00\x00\x00' >"$data/Set.giw"
 start_wine_game "$program/kestravo.exe" "$program"
 wait_for_window
-wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+# The high score is read before the first frame: once the logo (or, on a
+# loaded machine, the title after it) shows, the file may go.
+wait_for_logo
 rm -f "$data/Set.giw"
 "$WINE_RUN" "$WINE_PREFIX" 'C:\Games\KESTRAVO\Uninstall.exe' /S >"$E2E_WORK/uninstall.log" 2>&1 ||
   fail "the uninstaller failed (see $E2E_WORK/uninstall.log)"
 wait_for_exit
 [ "$GAME_STATUS" = 0 ] || fail "asked to close, the game ended with status $GAME_STATUS"
-check_saved "$data" 2a000000
+check_saved "$data" 64000000
 # The uninstaller runs from a copy of itself in the temporary folder and
 # returns at once: wait for its work.
 deadline=$((SECONDS + E2E_WAIT))

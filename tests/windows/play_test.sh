@@ -7,7 +7,8 @@
 # 4-byte Set.giw. The machine has a sound device for it (ALSA writing to a
 # file): the game's sound goes out through it. The game is recorded
 # (--record, --trace): the Linux runner's replay of the recording must give
-# the Windows game's own trace, record for record.
+# the Windows game's own trace, record for record; --play shows the recorded
+# game and ends with it, leaving Set.giw alone.
 #
 #   play_test.sh BUILD_WIN WINE_RUN WINE_PREFIX KESTRAVO_HEADLESS E2E_CHECK WORKDIR
 set -euo pipefail
@@ -49,7 +50,7 @@ start_xvfb
 play="$E2E_WORK/play"
 WITH_AUDIO=1 start_wine_game "$GAME" "$play" --record game.kreplay --trace game.trace
 wait_for_window
-wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+wait_for_logo
 grep -q "frames shown through a Direct3D 11 flip-model swap chain" "$GAME_LOG" ||
   fail "the frames are not shown through the Direct3D 11 swap chain (see $GAME_LOG)"
 say "frames shown through a Direct3D 11 flip-model swap chain"
@@ -80,5 +81,15 @@ if ! cmp -s "$play/game.trace" "$replay/replay.trace"; then
   fail "the replay's trace differs from the Windows game's"
 fi
 say "the replay's trace is the Windows game's, $(wc -l <"$play/game.trace") records"
+
+say "kestravo.exe --play shows the recorded game, which ends as it did"
+cp "$play/Set.giw" "$E2E_WORK/Set.before"
+start_wine_game "$GAME" "$play" --play game.kreplay
+wait_for_window
+wait_for_screen "recorded gallery waiting for the gun" "$E2E_WAIT" "$REFS/wait-start.png"
+wait_for_exit
+[ "$GAME_STATUS" = 0 ] || fail "the playback ended with status $GAME_STATUS"
+cmp -s "$play/Set.giw" "$E2E_WORK/Set.before" || fail "the playback changed the high score"
+say "the playback ended with the recording, the high score untouched"
 rm -rf "$E2E_WORK/unpacked"
 say PASS

@@ -97,7 +97,7 @@ wait_for_window_size 640x480
 # No window manager hands a framed window the focus: given, as a click would.
 xdotool windowfocus "$GAME_WINDOW"
 SHOT_OF=window
-wait_for_screen "logo in the window" "$E2E_WAIT" "$REFS/logo.png"
+wait_for_screen "logo in the window" "$E2E_WAIT" "$REFS/logo.png" "$REFS/title-dim.png" "$REFS/title-lit.png"
 grep -q "frames shown through a Direct3D 11 flip-model swap chain" "$GAME_LOG" ||
   fail "the frames are not shown through the Direct3D 11 swap chain (see $GAME_LOG)"
 say "frames shown through a Direct3D 11 flip-model swap chain"

@@ -9,6 +9,7 @@
 #                      screen, logo, title, Z, Escape, Set.giw
 #   windows.close.HOW  closed from outside, it saves too
 #   windows.window     the options, a window, Alt+Enter, the choice kept
+#   windows.version    the version resource and the release's file names
 #   windows.install    the installer, silent, over an earlier install; its registry
 #                      entry; the installed game; the uninstaller while it plays
 # Each test of the real game has a Wine prefix of its own (made on first use,
@@ -25,6 +26,8 @@ endif()
 
 set(windows_dir ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 set(wine_run ${windows_dir}/wine_run.sh)
+add_test(NAME windows.version COMMAND ${windows_dir}/version_test.sh ${KESTRAVO_WINDOWS_BUILD})
+set_tests_properties(windows.version PROPERTIES LABELS windows)
 set(wine_prefixes ${PROJECT_BINARY_DIR}/wine)
 set(windows_runs ${CMAKE_CURRENT_BINARY_DIR}/windows-runs)
 

@@ -1,4 +1,4 @@
-// PNG frames through libpng: compressed, the usual choice where libpng exists.
+// PNG frames through libpng: compressed (quickly), the usual choice where libpng exists.
 #include <png.h>
 
 #include <cstdio>
@@ -21,6 +21,12 @@ bool WriteRgbPng(const std::string& path, int width, int height, const std::uint
   png_init_io(png, file);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Fast rather than small: zlib's quickest level and one row filter for
+  // every row (the difference from the row above, which suits pictures of
+  // flat colour), not the library's trial of all five a row. The pixels
+  // decoded are the same whatever the settings.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
     png_write_row(png, rgb + static_cast<std::size_t>(y) * width * 3);

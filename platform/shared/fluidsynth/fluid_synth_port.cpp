@@ -3,6 +3,7 @@
 // MIDI file player timed by the frames rendered. One lock guards it between
 // the audio thread's renders and the game's calls.
 #include <fluidsynth.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "platform/audio_device.h"
 #include "platform/shared/fluidsynth/library_logs.h"
+#include "platform/shared/fluidsynth/piece_presets.h"
 #include "platform/shared/fluidsynth/soundfonts.h"
 #include "platform/gm_synth.h"
 
@@ -32,6 +34,9 @@ struct Synth {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
+  int font = FLUID_FAILED;  // the soundfont's id in the synthesizer
+  bool samplesOnDemand = false;     // its samples read as the pieces need them
+  std::vector<PiecePreset> pinned;  // the instruments read and kept
   bool outputOpen = false;
   std::string description;
   // The piece is played once at a time and started again here, never by
@@ -122,6 +127,30 @@ struct Synth {
     return p;
   }
 
+  // Reads the samples of every instrument the piece asks for, and of those a
+  // reset selects, and keeps them: the soundfont is loaded without its
+  // samples, and an instrument not pinned would be read when a channel
+  // selects it, on the audio thread, and dropped again at the next reset
+  // while its last notes still sound. An instrument the soundfont lacks
+  // pins what FluidSynth plays in its place.
+  void PinPresets(const std::uint8_t* bytes, std::size_t size) {
+    if (!samplesOnDemand) return;
+    const bool first = pinned.empty();
+    for (const PiecePreset& wanted : PiecePresets(bytes, size)) {
+      if (std::find(pinned.begin(), pinned.end(), wanted) != pinned.end()) continue;
+      pinned.push_back(wanted);
+      const bool drums = wanted.bank == 128;
+      const PiecePreset instead[] = {wanted, drums ? PiecePreset{128, 0} : PiecePreset{0, wanted.program},
+                                     drums ? PiecePreset{128, 0} : PiecePreset{0, 0}};
+      for (const PiecePreset& p : instead) {
+        if (fluid_synth_pin_preset(synth, font, p.bank, p.program) == FLUID_OK) break;
+      }
+    }
+    // The channels' first instruments, which the load left unassigned, now
+    // that their samples are in memory.
+    if (first) fluid_synth_program_reset(synth);
+  }
+
   void DropPlayer() {
     playsLeft = 0;
     if (!player) return;
@@ -163,8 +192,19 @@ std::string FileName(const std::string& path) {
 struct Loaded {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
+  int font = FLUID_FAILED;
+  bool samplesOnDemand = false;
   std::string path;
 };
+
+// Above this a soundfont's samples are read on demand.
+constexpr long long kWholeSoundfontBytes = 32ll << 20;
+
+// The size of the file, which is nearly all sample data; 0 when unknown.
+long long SampleDataBytes(const std::string& path) {
+  struct stat about;
+  return stat(path.c_str(), &about) == 0 ? static_cast<long long>(about.st_size) : 0;
+}
 
 Loaded LoadSynth() {
   Loaded out;
@@ -178,7 +218,6 @@ Loaded LoadSynth() {
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   fluid_settings_setint(settings, "synth.lock-memory", 0);
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
   fluid_settings_setstr(settings, "player.timing-source", "sample");
   fluid_settings_setint(settings, "player.reset-synth", 1);
 
@@ -188,7 +227,17 @@ Loaded LoadSynth() {
     return out;
   }
   for (const std::string& path : candidates) {
-    if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
+    // A large soundfont's samples are read as the pieces need them
+    // (Synth::PinPresets), so that it costs the start-up and the memory
+    // little more than its list of instruments; no channel is given an
+    // instrument here, which would read its samples now. A small one is
+    // read whole, as it always was: FluidSynth renders some soundfonts'
+    // loops a little differently from samples read one by one (TimGM6mb's
+    // by a click here and there), and reading 6 MB costs little.
+    out.samplesOnDemand = SampleDataBytes(path) > kWholeSoundfontBytes;
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", out.samplesOnDemand ? 1 : 0);
+    out.font = fluid_synth_sfload(synth, path.c_str(), out.samplesOnDemand ? 0 : 1);
+    if (out.font != FLUID_FAILED) {
       out.path = path;
       break;
     }
@@ -238,6 +287,9 @@ bool StartMidiSynth() {
   Guard guard(s.lock);
   s.settings = settings;
   s.synth = synth;
+  s.font = loaded.font;
+  s.samplesOnDemand = loaded.samplesOnDemand;
+  s.pinned.clear();
   s.outputOpen = false;
   s.description = "FluidSynth software synthesizer (" + FileName(loaded.path) + ")";
   return true;
@@ -302,6 +354,7 @@ bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats, std:
   Synth& s = TheSynth();
   Guard guard(s.lock);
   if (!s.synth) return false;
+  s.PinPresets(bytes, size);
   s.DropPlayer();
   // A piece that takes no time is no music: there is nothing to repeat.
   if (frames == 0) return false;

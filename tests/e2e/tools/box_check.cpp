@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/message_box.h"
+#include "base/message_queue.h"
 #include "platform/sdl/message_box_process.h"
 #include "platform/window.h"
 
@@ -16,7 +17,7 @@ LRESULT Proc(unsigned message, WPARAM, LPARAM) {
     std::fflush(stdout);
     platform::DestroyGameWindow();
   } else if (message == WM_DESTROY) {
-    platform::PostQuitMessage(0);
+    PostQuitMessage(0);
   }
   return 0;
 }
@@ -25,17 +26,17 @@ LRESULT Proc(unsigned message, WPARAM, LPARAM) {
 
 int main(int argc, char** argv) {
   if (platform::sdl::IsMessageBoxProcess(argc, argv)) return platform::sdl::RunMessageBoxProcess(argc, argv);
-  if (!platform::CreateGameWindow("KESTRAVO", Proc)) return 2;
+  if (!CreateGameWindow("KESTRAVO", Proc)) return 2;
   ErrorOut("LoadObject", box_text::kBmpUnreadable);
   std::printf("box gone\n");
   std::fflush(stdout);
   platform::Message m;
   for (;;) {
-    if (!platform::PeekWindowMessage(&m)) {
-      platform::WaitWindowMessage();
+    if (!PeekWindowMessage(&m)) {
+      WaitWindowMessage();
       continue;
     }
     if (m.message == WM_QUIT) return 0;
-    platform::DispatchWindowMessage(m);
+    DispatchWindowMessage(m);
   }
 }

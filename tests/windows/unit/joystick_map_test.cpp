@@ -1,7 +1,9 @@
-// Controllers read as the game's pads: axes -1000 (left, up) to 1000 (right,
-// down), the stick's rest band, the d-pad over the stick, buttons 1 to 8.
+// Controllers read as the game's pads: the system's raw values through the
+// input layer's one pad mapping. Axes -1000 (left, up) to 1000 (right, down),
+// the stick's rest band, the d-pad over the stick, buttons 1 to 8.
 #include <gtest/gtest.h>
 
+#include "base/pad_mapping.h"
 #include "platform/win32/joystick_map.h"
 
 namespace {
@@ -13,11 +15,16 @@ struct PadCase {
   int x, y;
 };
 
+foreground::JoystickReading Read(const XINPUT_GAMEPAD& pad) {
+  return foreground::ReadingOfPad(platform::win32::XInputPadState(pad));
+}
+
 TEST(XInputPad, AxesAsTheGameReadsThem) {
   const PadCase cases[] = {
       {"at rest", 0, 0, 0, 0, 0},
       {"inside the rest band", 0, 7848, -7848, 0, 0},
       {"just past it", 0, 7849, 0, 239, 0},
+      {"just past it downward", 0, 0, -7849, 0, 239},
       {"full right and up", 0, 32767, 32767, 1000, -1000},
       {"full left and down", 0, -32768, -32768, -1000, 1000},
       {"d-pad left over a stick pushed right", XINPUT_GAMEPAD_DPAD_LEFT, 32767, 0, -1000, 0},
@@ -29,8 +36,7 @@ TEST(XInputPad, AxesAsTheGameReadsThem) {
     pad.wButtons = c.buttons;
     pad.sThumbLX = c.lx;
     pad.sThumbLY = c.ly;
-    platform::JoystickReading reading;
-    platform::win32::ReadXInputPad(pad, &reading);
+    const foreground::JoystickReading reading = Read(pad);
     EXPECT_EQ(reading.x, c.x) << c.what;
     EXPECT_EQ(reading.y, c.y) << c.what;
   }
@@ -43,19 +49,27 @@ TEST(XInputPad, ButtonsOneToEight) {
   for (int b = 0; b < 8; ++b) {
     XINPUT_GAMEPAD pad{};
     pad.wButtons = order[b];
-    platform::JoystickReading reading;
-    platform::win32::ReadXInputPad(pad, &reading);
+    const foreground::JoystickReading reading = Read(pad);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(reading.buttons[i], i == b ? 0x80 : 0) << "button " << b + 1;
   }
 }
 
+int WinmmX(DWORD value, UINT low, UINT high) {
+  JOYINFOEX info{};
+  info.dwXpos = value;
+  JOYCAPSW caps{};
+  caps.wXmin = low;
+  caps.wXmax = high;
+  return foreground::ReadingOfPad(platform::win32::WinmmPadState(info, caps)).x;
+}
+
 TEST(WinmmJoystick, AxesFromTheCalibratedRange) {
-  EXPECT_EQ(platform::win32::WinmmAxis(0, 0, 65535), -1000);
-  EXPECT_EQ(platform::win32::WinmmAxis(65535, 0, 65535), 1000);
-  EXPECT_EQ(platform::win32::WinmmAxis(32767, 0, 65535), 0);
-  EXPECT_EQ(platform::win32::WinmmAxis(150, 100, 200), 0);
-  EXPECT_EQ(platform::win32::WinmmAxis(300, 100, 200), 1000);  // past a stale calibration
-  EXPECT_EQ(platform::win32::WinmmAxis(5, 7, 7), 0);           // no range at all
+  EXPECT_EQ(WinmmX(0, 0, 65535), -1000);
+  EXPECT_EQ(WinmmX(65535, 0, 65535), 1000);
+  EXPECT_EQ(WinmmX(32767, 0, 65535), 0);
+  EXPECT_EQ(WinmmX(150, 100, 200), 0);
+  EXPECT_EQ(WinmmX(300, 100, 200), 1000);  // past a stale calibration
+  EXPECT_EQ(WinmmX(5, 7, 7), 0);           // no range at all
 }
 
 }  // namespace
