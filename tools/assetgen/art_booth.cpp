@@ -24,6 +24,7 @@ constexpr int kShelfTop = 32, kShelfEnd = 196;
 constexpr int kCounterTop = 118, kFrontTop = 126;
 constexpr int kSignX = 99, kSignY = 128, kSignW = 100, kSignH = 20;
 constexpr int kShotIconsY = 141 - layout::kGunY;  // the HUD's shot icons, in booth rows
+constexpr int kScoreBoardTop = layout::kScorePanelY - layout::kGunY;
 
 const Rgb kBulbs[] = {pal::kGold, pal::kScarlet, pal::kCream, pal::kOrange};
 
@@ -41,6 +42,10 @@ void Curtain(Canvas& c) {
   for (int y = 0; y < kBottom; ++y)
     for (int x = kLeft; x < kRight; ++x) {
       if (y >= kCounterTop && x < kBoards) continue;  // the counter's place
+      if (y >= kScoreBoardTop && x >= kBoards && x < kBoards + layout::kPanelWidth) {
+        c.Set(x, y, Shade(pal::kWine, 0.45));  // always behind the score board
+        continue;
+      }
       double fold = 0.5 + 0.5 * std::cos(2 * kPi * (x + 0.5) / 15.0);
       double light = fold * (0.55 + 0.45 * std::exp(-std::abs(y - kShelfTop - 8) / 22.0));
       if (x >= kBoards - 4) light *= 0.45;
@@ -190,7 +195,7 @@ void Counter(Canvas& c) {
     // The front darkens downwards, away from the bulbs on its edge, with
     // the grain running along it.
     for (int y = kFrontTop; y < kBottom; ++y) {
-      Rgb wood = Dither(Shade(pal::kUmber, 0.8), pal::kUmber, (y % 5 == 2) ? 0.2 : 0.6, x, y);
+      const Rgb wood = pal::kUmber;
       c.Set(x, y, y < kFrontTop + 10 ? wood : Shade(wood, 0.8));
     }
   }
