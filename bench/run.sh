@@ -73,6 +73,8 @@ if wants draw; then
       goal=1.0
       case "$name" in
         alpha/ours:* | alpha/ours-avx2:*) goal=0.5 ;;
+        pictures/ours-plain:*) goal=1.0 ;;
+        pictures/*) goal=0.8 ;;
         */ours-plain:*) goal="" ;;
       esac
       verdict=""
@@ -177,8 +179,8 @@ if wants headless; then
   traced=$(run_rate games.script --trace /dev/null)
   withsf=$(run_rate games-timgm.script)
   rates() { echo "$1" | awk '{ printf "%s passes/s (%s per CPU second)", $1, $2 }'; }
-  row "headless: $passes passes ($games games), no trace, no frames" "$(rates "$plain")" "> 50000" \
-    "$(met "${plain%% *}" 50000 '>')"
+  row "headless: $passes passes ($games games), no trace, no frames" "$(rates "$plain")" "> 100000" \
+    "$(met "${plain%% *}" 100000 '>')"
   row "headless: the same with the trace written" "$(rates "$traced")" "> 10000" "$(met "${traced%% *}" 10000 '>')"
   row "headless: the same with FluidSynth and TimGM6mb" "$(rates "$withsf")" "" ""
   printf 'limit 1\n' >"$work/one.script"
@@ -328,12 +330,12 @@ if wants startup; then
     [ "$which" = default ] && label=$(basename "$(readlink -f "$default_sf")")
     row "start-up to the first frame, one-second wait left out ($label)" "$(printf '%.0f ms' "$ms")" "< 60 ms" "$(met "$ms" 60 '<')"
     [ "$which" = timgm ] && timgm_ms=$ms
+    row "  of which: to the display's first present / SDL asleep waiting for the window" \
+      "$(printf '%.0f ms / %.0f ms' "$(figure first_present_ms)" "$(figure asleep_before_present_ms)")" "" ""
     if [ "$which" = default ]; then
       ratio=$(awk -v d="$ms" -v t="${timgm_ms:-0}" 'BEGIN { printf "%.2f", (t > 0 ? d / t : 0) }')
       row "  the default soundfont's start-up over TimGM6mb's" "${ratio}x" "<= 1.1x" "$(met "$ratio" 1.1001 '<')"
     fi
-    row "  of which: to the display's first present / SDL asleep waiting for the window" \
-      "$(printf '%.0f ms / %.0f ms' "$(figure first_present_ms)" "$(figure asleep_before_present_ms)")" "" ""
   done
   # Against its peers, in rounds: the game (TimGM6mb), a bare SDL2 program
   # opening the same window and renderer, and the same with FluidSynth

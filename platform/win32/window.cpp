@@ -47,6 +47,7 @@ LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   }
   for (MessageWatcher watcher : Watchers) watcher(message, wParam, lParam);
   if (message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) KeepFullScreenPlace(hwnd);
+  if (message == WM_DPICHANGED) FollowDpiChange(hwnd, reinterpret_cast<const RECT*>(lParam));
   if (message == WM_MOVE) {
     // Moved to another monitor (Win+Shift+arrow): cover that one.
     static HMONITOR monitor = nullptr;

@@ -44,6 +44,28 @@ MONITORINFO InfoOf(HMONITOR monitor) {
 
 RECT FullScreenRect(HMONITOR monitor) { return InfoOf(monitor).rcMonitor; }
 
+// The window rectangle around a client rectangle on a monitor. The frame's
+// size follows the monitor's DPI (the program is per-monitor DPI aware):
+// measured at the system's DPI instead, a window on a monitor scaled
+// otherwise would have a client area a few pixels off its whole multiple,
+// and the picture one factor smaller. The DPI calls exist from Windows 10
+// (1607) and 8.1 on; before them every monitor has the system's DPI.
+void AddFrame(RECT* rect, HMONITOR monitor) {
+  using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  using MonitorDpiFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  static const auto adjust = reinterpret_cast<AdjustForDpiFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  static const HMODULE shcore = LoadLibraryW(L"shcore.dll");
+  static const auto monitorDpi = shcore ? reinterpret_cast<MonitorDpiFn>(reinterpret_cast<void*>(
+                                              GetProcAddress(shcore, "GetDpiForMonitor")))
+                                        : nullptr;
+  UINT dpiX = 0, dpiY = 0;
+  if (adjust && monitorDpi && monitor && SUCCEEDED(monitorDpi(monitor, 0 /* MDT_EFFECTIVE_DPI */, &dpiX, &dpiY)) &&
+      adjust(rect, kWindowStyle, FALSE, 0, dpiX))
+    return;
+  AdjustWindowRectEx(rect, kWindowStyle, FALSE, 0);
+}
+
 // A window whose client area is the picture times the factor, centred on
 // the monitor's work area (the desktop without the taskbar).
 RECT WindowRect(HMONITOR monitor) {
@@ -54,7 +76,7 @@ RECT WindowRect(HMONITOR monitor) {
       WindowFactor(screen.right - screen.left, screen.bottom - screen.top, CurrentLaunchOptions().scale);
   const int width = kPictureWidth * factor, height = kPictureHeight * factor;
   RECT rect{0, 0, width, height};
-  AdjustWindowRectEx(&rect, kWindowStyle, FALSE, 0);
+  AddFrame(&rect, monitor);
   const int outerWidth = rect.right - rect.left, outerHeight = rect.bottom - rect.top;
   const int left = work.left + std::max(0L, (work.right - work.left - outerWidth) / 2);
   const int top = work.top + std::max(0L, (work.bottom - work.top - outerHeight) / 2);
@@ -135,10 +157,16 @@ void KeepFullScreenPlace(HWND hwnd) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void FollowDpiChange(HWND hwnd, const RECT* suggested) {
+  if (!hwnd || FullScreen || !suggested) return;
+  SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+               suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void LimitWindowSize(MINMAXINFO* info) {
   if (FullScreen) return;
   RECT rect{0, 0, kPictureWidth, kPictureHeight};
-  AdjustWindowRectEx(&rect, kWindowStyle, FALSE, 0);
+  AddFrame(&rect, Monitor);
   info->ptMinTrackSize.x = rect.right - rect.left;
   info->ptMinTrackSize.y = rect.bottom - rect.top;
 }

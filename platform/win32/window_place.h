@@ -29,6 +29,10 @@ void ToggleScreenMode(HWND hwnd);
 // it, after a change of the monitor's resolution or a move to another one.
 void KeepFullScreenPlace(HWND hwnd);
 
+// A window moved to a monitor of another DPI takes the size the system
+// suggests for it there (`suggested`, from WM_DPICHANGED).
+void FollowDpiChange(HWND hwnd, const RECT* suggested);
+
 // A window is never made smaller than the picture.
 void LimitWindowSize(MINMAXINFO* info);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The version of project() in CMakeLists.txt in the Windows release: the
 # version resources of its programs (FileVersion, ProductVersion, the
-# copyright) and the names of the zip and the installer.
+# copyright), the names of the zip and the installer, and the installer's
+# licence page.
 #
 #   version_test.sh BUILD_WIN
 set -euo pipefail
@@ -24,4 +25,8 @@ done
 for file in "kestravo-$version-win64.zip" "kestravo-$version-win64.exe"; do
   [ -f "$win/$file" ] || fail "no $file in $win"
 done
-echo "PASS: kestravo.exe, kestravo-headless.exe, the zip and the installer are version $version"
+# The installer shows the licence: its script, as cpack wrote it, has the page.
+script="$win/_CPack_Packages/win64/NSIS/project.nsi"
+[ -f "$script" ] || fail "no installer script $script (tools/dev.sh windows makes it)"
+grep -q '^ *!insertmacro MUI_PAGE_LICENSE ".*LICENSE"' "$script" || fail "the installer shows no licence page"
+echo "PASS: kestravo.exe, kestravo-headless.exe, the zip and the installer are version $version; the installer shows the licence"
