@@ -9,6 +9,8 @@
 #include "base/message_box.h"
 #include "graphics/bitmap_surface.h"
 #include "graphics/display.h"
+#include "graphics/picture_variant.h"
+#include "platform/key_letters.h"
 
 // The table is 2.9 MB. With a constant non-zero default in each slot it
 // would be stored whole in the executable; zero-filled, it takes no room
@@ -42,11 +44,10 @@ void GiveColorKey(ObjectSlot& slot) {
   slot.colorKey = LoadColorKey;
 }
 
-// Loads the picture named by the slot's file name into the slot: first from
-// the program directory (as a resource named by the full path, then as the
-// file), then as a resource named by the bare name.
-bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
-  const char* name = slot.fileName;
+// Loads the picture `name` into the slot: first from the program directory
+// (as a resource named by the full path, then as the file), then as a
+// resource named by the bare name.
+bool LoadPicture(ObjectSlot& slot, const char* name, int memoryType) {
   const std::string path = std::string(GetAppPath()) + name;
   slot.surface = LoadBitmapSurface(path.c_str(), &slot.width, &slot.height, memoryType);
   if (slot.surface) {
@@ -63,6 +64,32 @@ bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
   GiveColorKey(slot);
   if (CopyBitmapToSurface(slot.surface, &bitmap, 0, 0, 0, 0) != kDrawOk) return false;
   BuildKeySpans(slot.surface);
+  return true;
+}
+
+// Lays the overlay's opaque pixels over the slot's picture (same size).
+void LayOverlay(ObjectSlot& slot, const ObjectSlot& overlay) {
+  if (overlay.width != slot.width || overlay.height != slot.height) return;
+  const std::uint32_t key = overlay.surface->colorKey;
+  for (int y = 0; y < slot.height; ++y) {
+    const std::uint16_t* from = overlay.surface->Row(y);
+    std::uint16_t* to = slot.surface->Row(y);
+    for (int x = 0; x < slot.width; ++x)
+      if (from[x] != key) to[x] = from[x];
+  }
+  BuildKeySpans(slot.surface);
+}
+
+// Loads the picture named by the slot's file name into the slot. A picture
+// that shows the fire key then takes the overlay for the letter the
+// player's keyboard carries there, where the program has one.
+bool LoadIntoSlot(ObjectSlot& slot, int memoryType) {
+  if (!LoadPicture(slot, slot.fileName, memoryType)) return false;
+  const std::string variant = KeyLetterVariant(slot.fileName, platform::LetterAtZ());
+  if (variant.empty()) return true;
+  ObjectSlot overlay;
+  if (LoadPicture(overlay, variant.c_str(), memoryType)) LayOverlay(slot, overlay);
+  ReleaseSurface(overlay.surface);
   return true;
 }
 

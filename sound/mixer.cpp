@@ -101,6 +101,7 @@ void AudioStream::Skip(std::uint64_t frames) {
 
 void MixAudio(std::int16_t* stereo, int frames) {
   std::lock_guard<std::recursive_mutex> guard(MixerMutex());
+  FollowPlayerVolume();
   if (!stereo) {
     // Each buffer moves on alone, so the whole stretch at once is the same
     // as chunk by chunk.

@@ -4,6 +4,8 @@
 
 #include "sound/mixer_buffer.h"
 
+#include "platform/player_volume.h"
+
 namespace sound {
 namespace {
 
@@ -28,9 +30,16 @@ std::int32_t Gain(int hundredths) {
   return static_cast<std::int32_t>(std::lround(65536.0 * std::pow(10.0, hundredths / 2000.0)));
 }
 
+// The player's levels as the gains were last made with; guarded by the
+// mixer's lock.
+platform::PlayerVolume Levels;
+
 void UpdateGains(MixerBuffer* b) {
-  b->gainLeft = Gain(b->volume - std::max(b->pan, 0));
-  b->gainRight = Gain(b->volume - std::max(-b->pan, 0));
+  // The music is the stream buffers, the effects the sample buffers.
+  const int player = LevelAttenuation(b->stream ? Levels.music : Levels.effects);
+  const int volume = std::max(b->volume + player, DSBVOLUME_MIN);
+  b->gainLeft = Gain(volume - std::max(b->pan, 0));
+  b->gainRight = Gain(volume - std::max(-b->pan, 0));
 }
 
 void UpdateStep(MixerBuffer* b) {
@@ -41,14 +50,27 @@ void UpdateStep(MixerBuffer* b) {
 SoundBuffer* Register(std::unique_ptr<MixerBuffer> b) {
   b->frequency = b->format.samplesPerSec;
   UpdateStep(b.get());
-  UpdateGains(b.get());
   MixerBuffer* buffer = b.get();
   Guard guard(MixerMutex());
+  UpdateGains(buffer);
   MixerBuffers().push_back(std::move(b));
   return buffer;
 }
 
 }  // namespace
+
+int LevelAttenuation(int percent) {
+  if (percent >= 100) return 0;
+  if (percent <= 0) return DSBVOLUME_MIN;
+  return std::max(static_cast<int>(std::lround(4000.0 * std::log10(percent / 100.0))), DSBVOLUME_MIN);
+}
+
+void FollowPlayerVolume() {
+  const platform::PlayerVolume now = platform::CurrentPlayerVolume();
+  if (now.effects == Levels.effects && now.music == Levels.music) return;
+  Levels = now;
+  for (const auto& b : MixerBuffers()) UpdateGains(b.get());
+}
 
 SoundBuffer* CreateSoundBuffer(const WaveFormat& format, const void* samples, std::uint32_t bytes) {
   if (!Playable(format) || !samples || bytes < DSBSIZE_MIN || bytes > DSBSIZE_MAX) return nullptr;

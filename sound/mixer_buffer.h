@@ -30,6 +30,16 @@ struct MixerBuffer final : SoundBuffer {
   std::int32_t gainRight = 65536;
 };
 
+// Follows the player's levels (platform::CurrentPlayerVolume): when they
+// have changed, every buffer's gains anew. Called by the mixing loop with
+// the lock held.
+void FollowPlayerVolume();
+
+// The attenuation in hundredths of a decibel of a level in percent: none at
+// 100 or more, silence at 0 or less; between, the amplitude goes as the
+// square of the level, so that 50 sounds about half as loud.
+int LevelAttenuation(int percent);
+
 // The mixer's lock, taken by every buffer operation, by the mixing loop and
 // by AudioLock.
 std::recursive_mutex& MixerMutex();

@@ -43,7 +43,7 @@ packages=(
   "${play_packages[@]}"
   git xxd timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick
   clang libclang-rt-14-dev llvm valgrind sox
   time procps pulseaudio
   qemu-user g++-aarch64-linux-gnu

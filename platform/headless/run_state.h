@@ -20,6 +20,10 @@ struct Options {
   bool everyFrame = false; // --frames of a replay without --frame: every pass
   // The runner's own: the frames are drawn only while one it writes is to come.
   bool drawOnlyFramesWritten = false;
+  // The player's levels over the mix, in percent. The runner's command line
+  // has none: a scripted run always mixes at 100; tests set them.
+  int effectsVolume = 100;
+  int musicVolume = 100;
 };
 
 const Script& CurrentScript();

@@ -12,7 +12,7 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions* options) {
       "The high score is kept in Set.giw: by the installed game in\n"
       "${XDG_DATA_HOME:-~/.local/share}/kestravo/, by the program in its build\n"
       "folder in the directory it starts in; the choice of window or full screen\n"
-      "in ${XDG_CONFIG_HOME:-~/.config}/kestravo/.\n"};
+      "and the volumes in ${XDG_CONFIG_HOME:-~/.config}/kestravo/.\n"};
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::string text;
   const int status = ReadLaunchOptions(args, kHelp, options, &text);

@@ -7,6 +7,7 @@
 
 #include "platform/game_main.h"
 #include "platform/gm_synth.h"
+#include "platform/sdl/config_dir.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/message_box_process.h"
 #include "platform/sdl/score_place.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   const int status = platform::sdl::ParseLaunchOptions(argc, argv, &options);
   if (status >= 0) return status;
   platform::sdl::SetLaunchOptions(options);
+  platform::sdl::ChooseVolume(options);
   platform::sdl::EnterScoreDirectory();
   if (!options.trace.empty() && !platform::game_trace::Open(options.trace.c_str())) {
     std::fprintf(stderr, "kestravo: cannot write the trace %s: %s\n", options.trace.c_str(), std::strerror(errno));

@@ -1,35 +1,12 @@
 #include "platform/sdl/screen_choice.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "platform/files.h"
+#include "platform/sdl/config_dir.h"
 
 namespace platform::sdl {
-namespace {
-
-std::string ConfigDir() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  // The XDG base-directory rules: a relative path is to be ignored.
-  if (config && config[0] == '/') return std::string(config) + "/kestravo";
-  const char* home = std::getenv("HOME");
-  if (home && home[0]) return std::string(home) + "/.config/kestravo";
-  return {};
-}
-
-bool MakeDirs(const std::string& dir) {
-  for (std::size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
-    const std::string part = dir.substr(0, slash);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) return true;
-  }
-}
-
-}  // namespace
 
 std::string ScreenChoicePath() {
   const std::string dir = ConfigDir();
@@ -55,7 +32,7 @@ ScreenMode LoadScreenChoice() {
 
 bool SaveScreenChoice(ScreenMode mode) {
   const std::string dir = ConfigDir();
-  if (dir.empty() || mode == ScreenMode::kUnset || !MakeDirs(dir)) return false;
+  if (dir.empty() || mode == ScreenMode::kUnset || !MakeConfigDir(dir)) return false;
   const std::string text = mode == ScreenMode::kWindow ? "window\n" : "fullscreen\n";
   return platform::ReplaceFileAtomically((dir + "/screen").c_str(), text.data(), text.size());
 }

@@ -1,5 +1,6 @@
 #include "platform/win32/launch.h"
 
+#include "platform/shared/launch_options/volume_choice.h"
 #include "platform/win32/player_folder.h"
 #include "platform/win32/win32_window.h"
 #include "platform/win32/window_place.h"
@@ -75,6 +76,8 @@ std::string FullPath(const std::string& path) {
 bool PrepareGameStart(std::string* error) {
   if (!ChooseWindowPlace(error)) return false;
   EnterPlayerFolderIfInstalled();
+  const std::wstring folder = PlayerFolder();
+  ChoosePlayerVolume(CurrentLaunchOptions(), folder.empty() ? std::string() : Utf8FromWide(folder.c_str()) + "\\volume");
   return true;
 }
 

@@ -12,7 +12,7 @@ int main() {
       "kestravo",
       "The high score is kept in Set.giw in the folder the game starts in, and by\n"
       "the installed game in %LOCALAPPDATA%\\KESTRAVO; the choice of window or\n"
-      "full screen in %LOCALAPPDATA%\\KESTRAVO\\screen.\n"};
+      "full screen and the volumes in %LOCALAPPDATA%\\KESTRAVO.\n"};
   platform::LaunchOptions options;
   std::string text;
   const int status = platform::ReadLaunchOptions(platform::win32::CommandLineArguments(), kHelp, &options, &text);

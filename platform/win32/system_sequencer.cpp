@@ -8,11 +8,15 @@
 // A machine without a MIDI output, or without the MCI sequencer (Wine
 // without a MIDI device, a server edition), has no system sequencer: the
 // game plays the music on its own sequencer and synthesizer in the mixer.
+// So does a player who turned the music down (--music-volume below 100):
+// the system's synthesizer plays outside the game's mixer, where the
+// player's level cannot reach.
 #include "platform/system_sequencer.h"
 
 #include <cstring>
 #include <string>
 
+#include "platform/player_volume.h"
 #include "platform/win32/win32_window.h"
 #include "platform/shared/windows/wide_text.h"
 
@@ -32,7 +36,7 @@ bool Probe() {
 
 bool HasSystemSequencer() {
   static const bool has = Probe();
-  return has;
+  return has && CurrentPlayerVolume().music >= 100;
 }
 
 int SystemSequencerCommand(const char* command, char* reply, unsigned replySize, bool notify) {

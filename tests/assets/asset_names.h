@@ -1,4 +1,5 @@
-// Every asset the game loads, by the name it asks for.
+// Every asset the game loads, by the name it asks for, and the pictures
+// it loads in their place on other keyboard layouts.
 #pragma once
 
 #include <cstdio>
@@ -14,6 +15,8 @@ inline std::vector<std::string> PictureNames() {
   for (int i = 0; i <= 10; ++i) names.push_back((std::snprintf(buf, sizeof buf, "GunSet%03d", i), buf));
   for (int i = 0; i <= 7; ++i) names.push_back((std::snprintf(buf, sizeof buf, "Kestravo%03d", i), buf));
   for (int i = 0; i <= 9; ++i) names.push_back((std::snprintf(buf, sizeof buf, "Target%03d", i), buf));
+  for (const char* letter : {"Y", "W"})
+    for (const char* name : {"Title", "Start", "ScoreBack"}) names.push_back(std::string(name) + "-" + letter);
   return names;
 }
 

@@ -275,18 +275,52 @@ TEST(PictureLayout, TheGunPicturesFillTheScreenBelowTheTargets) {
   }
 }
 
-TEST(PictureLayout, TheFinalScoreBoxHoldsItsDigitsWhole) {
-  // Alone on the final screen the score board shows whole, with its big
-  // digits 20 rows below its top; in the HUD (at y = 175) its lowest rows
-  // go behind the frame's bottom strip (y = 230 to 234), never below it.
-  Picture board = Load("ScoreBack"), digits = Load("Number2");
+TEST(PictureLayout, TheScoreBoardStandsInTheFrameAndItsPlaqueShowsOnlyAlone) {
+  // In the HUD (at y = 175) the board stands in an opening of the frame's
+  // bottom strip, its rim on the strip's outer edge at y = 234: nothing of
+  // the frame covers its rim, and nothing of it shows below the frame.
+  // Alone on the final screen (at y = 80) it shows whole, with its big
+  // digits 20 rows below its top, and under it the plaque that says how to
+  // go on, in rows the HUD never shows.
+  Picture board = Load("ScoreBack"), digits = Load("Number2"), frame = Load("Frame");
+  const int rimEnd = 234 - 175;  // the board's first row at or below the strip's edge
   const int digitsEnd = 20 + digits.height;
-  EXPECT_LE(175 + board.height, 235);
-  ASSERT_GE(board.height, digitsEnd + 3);
-  // Below the digits: at least one dark row still inside the well, then the
-  // lit rim.
+  ASSERT_GE(rimEnd, digitsEnd + 3);
   for (int x = 9; x < 97; ++x) EXPECT_LT(Luma(board.At(x, digitsEnd)), 48) << x;
-  EXPECT_GT(Luma(board.At(board.width / 2, board.height - 2)), 80);
+  EXPECT_GT(Luma(board.At(3, rimEnd - 2)), 80);  // the rim, beside the well
+  // (The corner's rosette may reach over the board's outermost column.)
+  for (int y = 230; y < 234; ++y)
+    for (int x = 200; x < 200 + board.width - 1; ++x) ASSERT_TRUE(Clear(frame, x - 5, y - 5)) << x << "," << y;
+  for (int y = rimEnd + 1; y < 240 - 175; ++y)
+    for (int x = 0; x < board.width; ++x) ASSERT_TRUE(Clear(board, x, y)) << x << "," << y;
+  int plaque = 0;
+  for (int y = 240 - 175; y < board.height; ++y)
+    for (int x = 0; x < board.width; ++x) plaque += Clear(board, x, y) ? 0 : 1;
+  EXPECT_GT(plaque, board.width * 10);
+  EXPECT_LE(80 + board.height, 240);
+}
+
+TEST(PictureLayout, EachKeyLetterOverlayChangesOnlyTheLetter) {
+  // The pictures that show the fire key come with an overlay for the
+  // letters other layouts put at its place: the picture's size, transparent
+  // but for a few small places (the key caps and the legend's letter), where
+  // it differs from the plain picture.
+  for (const char* name : {"Title", "Start", "ScoreBack"})
+    for (const char* letter : {"Y", "W"}) {
+      SCOPED_TRACE(std::string(name) + "-" + letter);
+      Picture plain = Load(name), overlay = Load(std::string(name) + "-" + letter);
+      ASSERT_EQ(overlay.width, plain.width);
+      ASSERT_EQ(overlay.height, plain.height);
+      int painted = 0;
+      for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+        if (overlay.pixels[i] == kKey) continue;
+        ++painted;
+        EXPECT_NE(overlay.pixels[i], plain.pixels[i]) << i;
+        EXPECT_NE(plain.pixels[i], kKey) << i;  // only over what the picture shows
+      }
+      EXPECT_GT(painted, 0);
+      EXPECT_LT(painted, 100);
+    }
 }
 
 TEST(PictureLayout, AHoleShowsOnBlackAsOnATarget) {

@@ -49,6 +49,18 @@ add_test(NAME e2e.controller
   COMMAND ${e2e_dir}/controller_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/controller
           $<TARGET_FILE:kestravo-e2e-virtual-pad>)
 
+# The prompts on a German and a French keyboard.
+foreach(layout de:Y fr:W)
+  string(REPLACE ":" ";" layout ${layout})
+  list(GET layout 0 name)
+  list(GET layout 1 letter)
+  add_test(NAME e2e.layout.${name}
+    COMMAND ${e2e_dir}/layout_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/layout-${name} ${name} ${letter})
+endforeach()
+
+add_test(NAME e2e.volume
+  COMMAND ${e2e_dir}/volume_test.sh $<TARGET_FILE:kestravo> ${e2e_common} ${e2e_runs}/volume)
+
 # A whole game recorded with keys and the controller, replayed by the
 # headless runner and watched with --play.
 add_test(NAME e2e.record

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/player_volume.h"
+#include "platform/sdl/config_dir.h"
 #include "platform/sdl/launch_options.h"
+#include "platform/shared/launch_options/volume_choice.h"
 #include "platform/sdl/screen_choice.h"
 #include "platform/sdl/score_place.h"
 #include "platform/sdl/window_mode.h"
@@ -86,6 +89,49 @@ TEST(LaunchOptions, TheLargestWindowFactorIsWhatTheMonitorHolds) {
     EXPECT_EQ(platform::sdl::LargestWindowFactor(c.width, c.height), c.factor) << c.width << " x " << c.height;
 }
 
+TEST(LaunchOptions, ReadsTheVolumesFromZeroToAHundred) {
+  struct VolumeCase {
+    std::vector<std::string> args;
+    int status, sound, music;
+  };
+  const VolumeCase cases[] = {
+      {{}, -1, -1, -1},
+      {{"--sound-volume", "0"}, -1, 0, -1},
+      {{"--music-volume=100", "--sound-volume", "35"}, -1, 35, 100},
+      {{"--sound-volume", "101"}, 2, 0, 0},
+      {{"--music-volume", "-1"}, 2, 0, 0},
+      {{"--music-volume", "half"}, 2, 0, 0},
+      {{"--sound-volume"}, 2, 0, 0},
+  };
+  for (const VolumeCase& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("kestravo")};
+    for (const std::string& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    LaunchOptions options;
+    testing::internal::CaptureStderr();
+    const int status = platform::sdl::ParseLaunchOptions(static_cast<int>(argv.size()), argv.data(), &options);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, c.status) << c.args.size();
+    if (status != -1) continue;
+    EXPECT_EQ(options.soundVolume, c.sound);
+    EXPECT_EQ(options.musicVolume, c.music);
+  }
+}
+
+TEST(VolumeChoice, ReadsOnlyWellFormedLevels) {
+  using platform::ParseVolumeChoice;
+  EXPECT_EQ(ParseVolumeChoice("sound 40\nmusic 0\n").sound, 40);
+  EXPECT_EQ(ParseVolumeChoice("sound 40\r\nmusic 0\r\n").music, 0);  // as Windows writes lines
+  for (const char* bad : {"", "sound\n", "sound 101\n", "sound -3\n", "sound 4x\n", "sound 40 50\n", "loud 40\n"}) {
+    EXPECT_EQ(ParseVolumeChoice(bad).sound, platform::kVolumeUnset) << bad;
+    EXPECT_EQ(ParseVolumeChoice(bad).music, platform::kVolumeUnset) << bad;
+  }
+  platform::VolumeChoice both;
+  both.sound = 7;
+  both.music = 100;
+  EXPECT_EQ(ParseVolumeChoice(platform::FormatVolumeChoice(both)).sound, 7);
+  EXPECT_EQ(ParseVolumeChoice(platform::FormatVolumeChoice(both)).music, 100);
+}
+
 class ScreenChoiceTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -145,6 +191,28 @@ TEST_F(ScreenChoiceTest, AFifoOrADeviceIsNoChoiceAndIsReadAtOnce) {
   ASSERT_EQ(unlink(path.c_str()), 0);
   std::ofstream(path) << std::string(1 << 20, ' ') << "window\n";  // far past any choice
   EXPECT_EQ(platform::sdl::LoadScreenChoice(), ScreenMode::kUnset);
+}
+
+// A level given at launch is used and remembered in the config folder; one
+// not given comes from the last runs; none at all is 100.
+TEST_F(ScreenChoiceTest, TheVolumesGivenAreKeptForTheNextStarts) {
+  LaunchOptions none, quiet, soundOff;
+  platform::sdl::ChooseVolume(none);
+  EXPECT_EQ(platform::CurrentPlayerVolume().effects, 100);
+  EXPECT_EQ(platform::CurrentPlayerVolume().music, 100);
+  quiet.musicVolume = 20;
+  platform::sdl::ChooseVolume(quiet);
+  EXPECT_EQ(platform::CurrentPlayerVolume().effects, 100);
+  EXPECT_EQ(platform::CurrentPlayerVolume().music, 20);
+  soundOff.soundVolume = 0;
+  platform::sdl::ChooseVolume(soundOff);
+  platform::sdl::ChooseVolume(none);
+  EXPECT_EQ(platform::CurrentPlayerVolume().effects, 0);
+  EXPECT_EQ(platform::CurrentPlayerVolume().music, 20);
+  std::ifstream in(dir_ + "/new/config/kestravo/volume");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "sound 0\nmusic 20\n");
+  platform::ChoosePlayerVolume(none, "");
 }
 
 }  // namespace

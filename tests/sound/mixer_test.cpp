@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/headless/run_state.h"
 #include "sound/mixer.h"
 #include "sound/mixer_buffer.h"
 #include "sound_support.h"
@@ -219,6 +220,40 @@ TEST_F(Mixer, StreamBufferPullsWhilePlayingWithItsPan) {
   EXPECT_EQ(stream.pulled, 1002);
   s->Release();
   EXPECT_EQ(sound::CreateStreamBuffer(Pcm(2, 22050, 16), nullptr), nullptr);
+}
+
+// The player's levels: the effects' over the sample buffers and the
+// music's over the stream buffers, each heard from the next block on; at
+// 100 the mix is exactly the game's.
+TEST_F(Mixer, ThePlayersLevelsScaleEffectsAndMusicApart) {
+  auto levels = [](int effects, int music) {
+    headless::Options options;
+    options.effectsVolume = effects;
+    options.musicVolume = music;
+    headless::SetRun(headless::Script{}, options);
+  };
+  CountingStream stream;
+  SoundBuffer* music = sound::CreateStreamBuffer(Pcm(2, sound::kMixerRate, 16), &stream);
+  SoundBuffer* effect = Mono16({20000, 20000, 20000, 20000, 20000, 20000});
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(effect, nullptr);
+  music->Play();
+  effect->Play();
+  EXPECT_EQ(Render(1), (std::vector<int>{28000, 12000}));
+  levels(0, 100);
+  EXPECT_EQ(Render(1), (std::vector<int>{8000, -8000}));
+  levels(100, 0);
+  EXPECT_EQ(Render(1), (std::vector<int>{20000, 20000}));
+  levels(50, 100);  // a quarter of the amplitude: -12 dB
+  const std::vector<int> half = Render(1);
+  EXPECT_NEAR(half[0], 8000 + 5000, 3);
+  EXPECT_NEAR(half[1], -8000 + 5000, 3);
+  levels(100, 100);
+  EXPECT_EQ(Render(1), (std::vector<int>{28000, 12000}));
+  music->Release();
+  effect->Release();
+  const int table[][2] = {{100, 0}, {150, 0}, {50, -1204}, {10, -4000}, {1, -8000}, {0, -10000}, {-5, -10000}};
+  for (const auto& row : table) EXPECT_EQ(sound::LevelAttenuation(row[0]), row[1]) << row[0];
 }
 
 TEST_F(Mixer, AudioLockHoldsOffTheAudioThread) {

@@ -375,6 +375,18 @@ async function main() {
     if (!(after > before)) fail(`the shot is not heard: peak ${after} after it, ${before} of the music before`);
     say(`the shot is heard: the mixer's peak ${after} after it, ${before} of the music before`);
 
+    // The page's mute: the mixer's output is silence from the next block on,
+    // and the choice is remembered; then sound again.
+    await page.click('#mute');
+    const mutedAt = (await state(page)).audioFrames;
+    await waitForState(page, 'a tenth of a second of audio after muting',
+                       (from) => window.kestravoTest.state().audioFrames > from + 4410, mutedAt);
+    const mutedPeaks = (await state(page)).audioBlocks.filter(([end]) => end > mutedAt + 1024).map(([, peak]) => peak);
+    if (mutedPeaks.length === 0 || mutedPeaks.some((peak) => peak > 0)) fail(`muted, the mixer gave peaks ${mutedPeaks}`);
+    if (await page.evaluate(() => localStorage.getItem('kestravo-muted')) !== '1') fail('the mute is not remembered');
+    await page.click('#mute');
+    say('the mute silences the mixer and is remembered');
+
     // The arrows move the cross-hair by the keys' positions: left, then right.
     // A new round puts it back near the right edge: such a try is repeated.
     for (const [code, sign] of [['ArrowLeft', -1], ['ArrowRight', 1]]) {

@@ -23,7 +23,8 @@ export KESTRAVO_PRESENT=gdi
 trap 'status=$?; wine_cleanup; (exit $status); cleanup' EXIT
 need_assets "$GAME"
 REFS="$E2E_WORK/refs"
-title_references "$REFS"
+# The title shows the high score the game starts from (42).
+title_references "$REFS" 2a000000
 make_wine_prefix
 start_xvfb
 run="$E2E_WORK/run"
@@ -32,9 +33,9 @@ mkdir -p "$run"
 printf '\x2a\x00\x00\x00' >"$run/Set.giw"
 start_wine_game "$GAME" "$run"
 wait_for_window
-# The settings are read before the first frame: the logo on the screen says
-# the high score is in memory.
-wait_for_screen "logo" "$E2E_WAIT" "$REFS/logo.png"
+# The settings are read before the first frame: the logo (or the title after
+# it, on a loaded machine) on the screen says the high score is in memory.
+wait_for_logo
 grep -q "frames shown with GDI" "$GAME_LOG" || fail "the frames are not shown with GDI (see $GAME_LOG)"
 say "frames shown with GDI"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"

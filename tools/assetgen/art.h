@@ -1,6 +1,7 @@
 // Every picture of the game, each made by its own drawing code.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "canvas.h"
@@ -26,10 +27,18 @@ constexpr int kFrameX = 5, kFrameY = 5;
 constexpr int kFrameWidth = 310, kFrameHeight = 230;
 }  // namespace layout
 
+// The letter that the prompts show on their key cap for the fire and start
+// key (the key at Z's place): Z on a QWERTY keyboard. The pictures that
+// show it also come with an overlay for each letter other layouts put there
+// (KeyCapVariants), named after its letter ("Title-Y"): the pixels that
+// letter changes, laid over the plain picture by the loader.
+constexpr const char* kDefaultKeyLetter = "Z";
+constexpr const char* kKeyCapVariants[] = {"Y", "W"};
+
 // Title and logo.
 Canvas DrawLogo();
-Canvas DrawTitle();
-Canvas DrawStartPrompt();
+Canvas DrawTitle(const std::string& key);
+Canvas DrawStartPrompt(const std::string& key);
 // The colour of the band behind the start prompt, shared by both pictures.
 Rgb StartBandColour();
 
@@ -49,7 +58,7 @@ Canvas DrawHole();
 Canvas DrawFrame();
 Canvas DrawTimePanel();
 Canvas DrawRoundPanel();
-Canvas DrawScorePanel();
+Canvas DrawScorePanel(const std::string& key);
 Canvas DrawShotIcon();
 
 // The window icon (key pixels become transparent), 64 pixels square.
@@ -60,6 +69,10 @@ Canvas DrawIcon(int size);
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64};
 
 // Shared pieces.
+// A key cap 11 pixels wide with `key` on it, for a line of text whose top
+// row is textY (the cap reaches 3 rows above and below it).
+constexpr int kKeyCapWidth = 11;
+void DrawKeyCap(Canvas& canvas, int x, int textY, const std::string& key);
 // The kestrel emblem, about size wide.
 Canvas DrawEmblem(int size);
 // "KESTRAVO" in the big lettering.

@@ -1,10 +1,10 @@
 // The booth below the targets, behind and under the rifle: a velvet back
 // curtain with a fringed valance, a shelf of prizes lit by a row of bulbs,
 // and the wooden counter the rifle is fired over, its painted front
-// carrying the sign that tells a waiting player which key to press. The
-// right-hand part, where the score boards hang, is left as plain dark
-// curtain. Everything outside the marquee frame is black, as the cleared
-// screen around it is.
+// varnished wood with a painted target at the left and the booth's rule on
+// a sign: six shots a round. The right-hand part, where the score boards hang, is plain dark
+// curtain down to the frame, with a label under the shot icons. Everything
+// outside the marquee frame is black, as the cleared screen around it is.
 #include <cmath>
 
 #include "art.h"
@@ -23,6 +23,8 @@ constexpr int kPelmet = 10;                  // the board at the top
 constexpr int kShelfTop = 32, kShelfEnd = 196;
 constexpr int kCounterTop = 118, kFrontTop = 126;
 constexpr int kSignX = 99, kSignY = 128, kSignW = 100, kSignH = 20;
+constexpr int kShotIconsY = 141 - layout::kGunY;  // the HUD's shot icons, in booth rows
+constexpr int kScoreBoardTop = layout::kScorePanelY - layout::kGunY;
 
 const Rgb kBulbs[] = {pal::kGold, pal::kScarlet, pal::kCream, pal::kOrange};
 
@@ -37,8 +39,13 @@ void Bulb(Canvas& c, int x, int y, Rgb colour, bool lit) {
 // Deep red velvet hanging in soft folds, lit from the shelf bulbs above;
 // darker and flatter behind the score boards.
 void Curtain(Canvas& c) {
-  for (int y = 0; y < kCounterTop; ++y)
+  for (int y = 0; y < kBottom; ++y)
     for (int x = kLeft; x < kRight; ++x) {
+      if (y >= kCounterTop && x < kBoards) continue;  // the counter's place
+      if (y >= kScoreBoardTop && x >= kBoards && x < kBoards + layout::kPanelWidth) {
+        c.Set(x, y, Shade(pal::kWine, 0.45));  // always behind the score board
+        continue;
+      }
       double fold = 0.5 + 0.5 * std::cos(2 * kPi * (x + 0.5) / 15.0);
       double light = fold * (0.55 + 0.45 * std::exp(-std::abs(y - kShelfTop - 8) / 22.0));
       if (x >= kBoards - 4) light *= 0.45;
@@ -174,33 +181,35 @@ void Shelf(Canvas& c) {
   for (int x = kLeft + 5; x + 3 < kShelfEnd; x += 8, ++n) Bulb(c, x, kShelfTop + 3, kBulbs[n % 4], true);
 }
 
-// The counter: a varnished top with a rounded front edge, a painted front
-// in dark panels between brass-capped posts.
+// The counter: a varnished top with a rounded front edge, a front of dark
+// wood between brass-capped posts. It ends at a post where the score boards
+// begin; the curtain hangs on behind them.
 void Counter(Canvas& c) {
-  for (int x = kLeft; x < kRight; ++x) {
+  constexpr int kEnd = kBoards + 4;
+  for (int x = kLeft; x < kEnd; ++x) {
     c.Set(x, kCounterTop, pal::kSand);
     for (int y = kCounterTop + 1; y < kCounterTop + 4; ++y) c.Set(x, y, Dither(pal::kTan, pal::kBrown, 0.35, x, y));
     for (int y = kCounterTop + 4; y < kCounterTop + 6; ++y) c.Set(x, y, pal::kBrown);
     c.Set(x, kCounterTop + 6, pal::kUmber);
     c.Set(x, kCounterTop + 7, pal::kBrass);
-    // The front darkens downwards, away from the bulbs on its edge.
-    for (int y = kFrontTop; y < kBottom; ++y) c.Set(x, y, y < kFrontTop + 10 ? pal::kNavy : Shade(pal::kNavy, 0.7));
+    // The front darkens downwards, away from the bulbs on its edge, with
+    // the grain running along it.
+    for (int y = kFrontTop; y < kBottom; ++y) {
+      const Rgb wood = pal::kUmber;
+      c.Set(x, y, y < kFrontTop + 10 ? wood : Shade(wood, 0.8));
+    }
   }
   // A few long grain lines along the top.
   Random rng(0xC0DE);
-  for (int i = 0; i < 14; ++i) {
-    int x = rng.Range(kLeft, kRight - 20), y = kCounterTop + rng.Range(1, 3), len = rng.Range(8, 20);
+  for (int i = 0; i < 10; ++i) {
+    int x = rng.Range(kLeft, kEnd - 20), y = kCounterTop + rng.Range(1, 3), len = rng.Range(8, 20);
     for (int j = 0; j < len; ++j) c.Set(x + j, y, pal::kBrown);
   }
   // Posts between the panels, and gold lining inside each panel.
-  const int posts[] = {kLeft, 54, 98, 200, 252, kRight - 4};
-  for (int i = 0; i + 1 < 6; ++i) {
+  const int posts[] = {kLeft, 54, 98, kBoards};
+  for (int i = 0; i + 1 < 4; ++i) {
     int x0 = posts[i] + 4, x1 = posts[i + 1] - 1;
-    c.FrameRect(x0 + 1, kFrontTop + 3, x1 - x0 - 1, kBottom - kFrontTop - 5, Shade(pal::kBrass, 0.7));
-    // A painted star in the middle of each panel.
-    int cx = (x0 + x1) / 2 - 3, cy = (kFrontTop + kBottom) / 2 - 3;
-    c.Grid(cx, cy, {"...g...", "...g...", "ggggggg", ".ggggg.", "..ggg..", ".gg.gg.", ".g...g."},
-           {{'g', Shade(pal::kGold, 0.75)}});
+    c.FrameRect(x0 + 1, kFrontTop + 3, x1 - x0 - 1, kBottom - kFrontTop - 5, Shade(pal::kBrassDark, 0.8));
   }
   for (int px : posts) {
     c.FillRect(px, kFrontTop, 4, kBottom - kFrontTop, pal::kUmber);
@@ -209,31 +218,38 @@ void Counter(Canvas& c) {
   }
 }
 
-// The sign on the counter's front: "[Z] GUN UP / FIRE" on a little board.
-// Lit while the game waits for the player; dark while the rifle is up.
+// A target painted on the counter's front, left of the rifle: rings of red
+// and cream round a gold centre.
+void PaintedTarget(Canvas& c, double cx, double cy) {
+  const Rgb rings[] = {pal::kUmber, pal::kCream, pal::kRed, pal::kCream, pal::kRed, pal::kGold};
+  for (int i = 0; i < 6; ++i) c.Disk(cx, cy, 8.5 - 1.5 * i, Shade(rings[i], 0.85));
+}
+
+// The sign on the counter's front, the third of the booth's rules, on a
+// little board: lit while the rifle is down, dark while it is up.
 void Sign(Canvas& c, bool lit) {
   c.FillRect(kSignX, kSignY, kSignW, kSignH, pal::kUmber);
   c.FrameRect(kSignX + 1, kSignY + 1, kSignW - 2, kSignH - 2, lit ? pal::kBrass : pal::kBrassDark);
   c.FillRect(kSignX + 2, kSignY + 2, kSignW - 4, kSignH - 4, lit ? StartBandColour() : Shade(StartBandColour(), 0.6));
   if (lit)
     for (int i = kSignX + 2; i < kSignX + kSignW - 2; ++i) c.Set(i, kSignY + 1, pal::kGold);
-  const char* text = "GUN UP / FIRE";
-  const int cap = 11, gap = 4;
-  const int width = cap + gap + TextWidth(text, false);
-  int x = kSignX + (kSignW - width) / 2;
+  const char* text = "6 SHOTS A ROUND";
+  const int x = kSignX + (kSignW - TextWidth(text, false)) / 2;
   const int y = kSignY + (kSignH - kFontHeight) / 2;
-  // The key cap, as on the title's prompt.
-  c.FillRect(x, y - 3, cap, kFontHeight + 6, pal::kUmber);
-  c.FillRect(x + 1, y - 2, cap - 2, kFontHeight + 3, lit ? pal::kCream : pal::kSand);
-  c.FillRect(x + 1, y + kFontHeight + 1, cap - 2, 1, lit ? pal::kSand : pal::kTan);
-  DrawText(c, x + 3, y - 1, "Z", pal::kMaroon, false);
-  x += cap + gap;
   DrawText(c, x + 1, y + 1, text, pal::kBlack, false);
   DrawText(c, x, y, text, lit ? pal::kYellow : Shade(pal::kBrassDark, 0.8), false);
   if (lit)
     for (int j = y + 4; j < y + kFontHeight; ++j)
       for (int i = x; i < x + TextWidth(text, false); ++i)
         if (c.Get(i, j) == pal::kYellow) c.Set(i, j, pal::kGold);
+}
+
+// The label under the HUD's row of shot icons, painted on the curtain.
+void ShotsLabel(Canvas& c) {
+  const char* text = "SHOTS LEFT";
+  const int iconsMid = (212 + 300) / 2;  // six icons, 13 wide at 15 apart
+  DrawShadowText(c, iconsMid - TextWidth(text, false) / 2, kShotIconsY + 14, text, Shade(pal::kCream, 0.8),
+                 pal::kBlack, false);
 }
 
 }  // namespace
@@ -243,10 +259,12 @@ Canvas DrawBooth(bool signLit) {
   Curtain(c);
   Shelf(c);
   Counter(c);
+  PaintedTarget(c, 23, (kFrontTop + kBottom) / 2.0 + 0.5);
   Sign(c, signLit);
+  ShotsLabel(c);
   // A row of bulbs along the counter's edge, between the posts.
   int n = 0;
-  for (int x = kLeft + 9; x + 3 < kRight - 4; x += 11, ++n) Bulb(c, x, kCounterTop + 6, kBulbs[(n + 1) % 4], true);
+  for (int x = kLeft + 9; x + 3 < kBoards; x += 11, ++n) Bulb(c, x, kCounterTop + 6, kBulbs[(n + 1) % 4], true);
   return c;
 }
 

@@ -29,6 +29,9 @@ constexpr int kTargetBottom = 25 + kTargetSize - kOffset;  // the row's lowest y
 constexpr int kBoothTop = 80 - kOffset;                    // the gun pictures start here
 constexpr int kFireTop = 41 - kOffset, kFireBottom = 56 - kOffset;  // the cross-hair's band
 constexpr int kPointsTop = 75 - kOffset;                   // the points digits during the tally
+// The score board stands in the bottom strip, on its outer edge: the strip
+// is open above that edge where the board is.
+constexpr int kBoardLeft = layout::kPanelX - kOffset, kBoardRight = kBoardLeft + layout::kPanelWidth;
 
 bool InTargetColumn(int x) {
   for (int k = 0; k < 5; ++k)
@@ -172,6 +175,9 @@ Canvas DrawFrame() {
     c.Set(w - 2, y, glint ? pal::kYellow : pal::kBrass);
     c.Set(w - 1, y, pal::kBrassDark);
   }
+  // The opening for the score board.
+  for (int y = h - kBottom; y < h - 1; ++y)
+    for (int x = kBoardLeft; x < kBoardRight; ++x) c.Set(x, y, kKey);
   Awning(c);
   Stars(c, kSide + 14);
   Festoon(c);

@@ -42,6 +42,21 @@ void Label(Canvas& c, int x, int y, const char* text) {
   DrawShadowText(c, x, y, text, pal::kCream, pal::kWine, true);
 }
 
+// A small board across the picture from row y, h rows tall: a key cap with
+// `key` on it, then `what` the key does.
+void Plaque(Canvas& c, int y, int h, const std::string& key, const char* what) {
+  const int w = c.Width();
+  c.FillRect(0, y, w, h, pal::kUmber);
+  c.FrameRect(1, y + 1, w - 2, h - 2, pal::kBrass);
+  c.FillRect(2, y + 2, w - 4, h - 4, Shade(pal::kMaroon, 0.8));
+  for (int x = 2; x < w - 2; ++x) c.Set(x, y + 1, pal::kGold);
+  const int gap = 4, textY = y + (h - kFontHeight) / 2 + 1;
+  int x = (w - (kKeyCapWidth + gap + TextWidth(what, false))) / 2;
+  DrawKeyCap(c, x, textY, key);
+  x += kKeyCapWidth + gap;
+  DrawShadowText(c, x, textY, what, pal::kCream, pal::kBlack, false);
+}
+
 }  // namespace
 
 // Time: digits at +62, +78 and +88 with a decimal point between the first
@@ -65,11 +80,16 @@ Canvas DrawRoundPanel() {
 
 // Score: three bulb digits at +5, +37, +69, 18 pixels below the top in the
 // HUD and 20 below it on the final screen; the well holds both with a row
-// to spare below. The board is as tall as it can be in the HUD, where its
-// lowest rows go behind the frame's bottom strip; alone on the final
-// screen it shows whole, with its rim all round.
-Canvas DrawScorePanel() {
-  Canvas c = Board(layout::kPanelWidth, 60);
+// to spare below. In the HUD the board stands in the frame's bottom strip,
+// its lowest row on the strip's outer edge (y = 234); what lies below that
+// is transparent to row 64, the screen's last, and never shows there. On
+// the final screen, alone, the board shows whole, and under it hangs the
+// plaque that tells the player how to go on, with `key` on its key cap.
+Canvas DrawScorePanel(const std::string& key) {
+  constexpr int kBoardHeight = 59, kHudRows = 240 - layout::kScorePanelY;
+  constexpr int kPlaqueHeight = 18;
+  Canvas c(layout::kPanelWidth, kHudRows + 1 + kPlaqueHeight);
+  c.Paste(Board(layout::kPanelWidth, kBoardHeight), 0, 0);
   int labelX = (layout::kPanelWidth - TextWidth("SCORE", true)) / 2;
   Label(c, labelX, 5, "SCORE");
   // Little stars either side of the label.
@@ -77,7 +97,8 @@ Canvas DrawScorePanel() {
     c.Grid(side, 5, {"..y..", "..y..", "yyyyy", ".yyy.", ".y.y.", "....."},
            {{'y', pal::kGold}});
   }
-  Well(c, 6, 15, 94, 43);
+  Well(c, 6, 15, 94, kBoardHeight - 16);  // its lit lower edge on the rim
+  Plaque(c, kHudRows + 1, kPlaqueHeight, key, "BACK TO TITLE");
   return c;
 }
 

@@ -13,12 +13,12 @@ Rgb StartBandColour() { return Snap565(32, 8, 48); }
 
 // "PRESS [Z] TO START", the Z on a little key cap, so a player at the
 // keyboard knows which key starts the game.
-Canvas DrawStartPrompt() {
+Canvas DrawStartPrompt(const std::string& key) {
   using namespace layout;
   Canvas c(kStartWidth, kStartHeight, StartBandColour());
   const char* before = "PRESS";
   const char* after = "TO START";
-  const int cap = 11, gap = 4;
+  const int cap = kKeyCapWidth, gap = 4;
   const int width = TextWidth(before, false) + gap + cap + gap + TextWidth(after, false);
   int x = (kStartWidth - width) / 2;
   const int y = (kStartHeight - kFontHeight) / 2;
@@ -31,11 +31,7 @@ Canvas DrawStartPrompt() {
   };
   words(x, before);
   x += TextWidth(before, false) + gap;
-  // The key cap: a light key with a darker front edge, the letter in it.
-  c.FillRect(x, y - 3, cap, kFontHeight + 6, pal::kUmber);
-  c.FillRect(x + 1, y - 2, cap - 2, kFontHeight + 3, pal::kCream);
-  c.FillRect(x + 1, y + kFontHeight + 1, cap - 2, 1, pal::kSand);
-  DrawText(c, x + 3, y - 1, "Z", pal::kMaroon, false);
+  DrawKeyCap(c, x, y, key);
   x += cap + gap;
   words(x, after);
   return c;

@@ -213,15 +213,15 @@ void StartSign(Canvas& c) {
 }
 
 // The keys along the bottom: key names in gold, what they do in silver.
-void Controls(Canvas& c) {
-  const std::pair<const char*, const char*> items[] = {{"< >", "AIM"}, {"SHIFT", "FAST"}, {"Z", "FIRE"}};
+void Controls(Canvas& c, const std::string& key) {
+  const std::pair<std::string, const char*> items[] = {{"< >", "AIM"}, {"SHIFT", "FAST"}, {key, "FIRE"}};
   const int gap = 18;
   int width = -gap;
-  for (auto [key, action] : items) width += TextWidth(key, false) + 6 + TextWidth(action, false) + gap;
+  for (const auto& [name, action] : items) width += TextWidth(name, false) + 6 + TextWidth(action, false) + gap;
   int x = (kW - width) / 2;
-  for (auto [key, action] : items) {
-    DrawShadowText(c, x, 226, key, pal::kGold, pal::kBlack, false);
-    x += TextWidth(key, false) + 6;
+  for (const auto& [name, action] : items) {
+    DrawShadowText(c, x, 226, name, pal::kGold, pal::kBlack, false);
+    x += TextWidth(name, false) + 6;
     DrawShadowText(c, x, 226, action, pal::kSilver, pal::kBlack, false);
     x += TextWidth(action, false) + gap;
   }
@@ -229,7 +229,7 @@ void Controls(Canvas& c) {
 
 }  // namespace
 
-Canvas DrawTitle() {
+Canvas DrawTitle(const std::string& key) {
   Canvas c(kW, kH, pal::kBlack);
   Sky(c);
   FerrisWheel(c);
@@ -246,7 +246,7 @@ Canvas DrawTitle() {
   DrawShadowText(c, (kW - TextWidth(line, false, 2)) / 2, 97, line, pal::kCyan, pal::kNavy, false, 2);
   HighScorePlate(c);
   StartSign(c);
-  Controls(c);
+  Controls(c, key);
   return c;
 }
 

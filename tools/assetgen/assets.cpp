@@ -34,6 +34,23 @@ void AddPicture(std::vector<Asset>& out, const std::string& name, const Canvas& 
   out.push_back({"Bmp/" + name + ".bmp", "BITMAP", "Bmp\\" + name + ".bmp", EncodeBitmap24(picture)});
 }
 
+// What the picture for another key letter changes on the plain one: the
+// changed pixels, on the transparent key everywhere else. The loader lays
+// it over the plain picture, so it costs next to nothing to carry.
+Canvas LetterOverlay(const Canvas& plain, const Canvas& lettered, const std::string& name) {
+  Canvas overlay(plain.Width(), plain.Height());
+  for (int y = 0; y < plain.Height(); ++y)
+    for (int x = 0; x < plain.Width(); ++x) {
+      if (lettered.Get(x, y) == plain.Get(x, y)) continue;
+      if (lettered.Get(x, y) == kKey) {
+        std::fprintf(stderr, "%s: an overlay cannot make a pixel transparent\n", name.c_str());
+        std::exit(1);
+      }
+      overlay.Set(x, y, lettered.Get(x, y));
+    }
+  return overlay;
+}
+
 void AddWave(std::vector<Asset>& out, const std::string& name, const Samples& samples) {
   out.push_back({"Wav/" + name + ".wav", "WAVE", "Wav\\" + name + ".wav", EncodeWave(samples, kSampleRate)});
 }
@@ -43,8 +60,8 @@ void AddWave(std::vector<Asset>& out, const std::string& name, const Samples& sa
 std::vector<Asset> MakeAssets() {
   std::vector<Asset> out;
   AddPicture(out, "Logo", DrawLogo());
-  AddPicture(out, "Title", DrawTitle());
-  AddPicture(out, "Start", DrawStartPrompt());
+  AddPicture(out, "Title", DrawTitle(kDefaultKeyLetter));
+  AddPicture(out, "Start", DrawStartPrompt(kDefaultKeyLetter));
   AddPicture(out, "Number", DrawDigitStrip());
   AddPicture(out, "Number2", DrawBigDigitStrip());
   std::vector<Canvas> raise = DrawGunRaise();
@@ -56,10 +73,20 @@ std::vector<Asset> MakeAssets() {
   AddPicture(out, "Cursor", DrawCursor());
   AddPicture(out, "Hole", DrawHole());
   AddPicture(out, "Frame", DrawFrame());
-  AddPicture(out, "ScoreBack", DrawScorePanel());
+  AddPicture(out, "ScoreBack", DrawScorePanel(kDefaultKeyLetter));
   AddPicture(out, "RoundBack", DrawRoundPanel());
   AddPicture(out, "TimeBack", DrawTimePanel());
   AddPicture(out, "Brid", DrawShotIcon());
+  // The pictures that show the fire key, for each letter that other
+  // keyboard layouts put at its place: as overlays of the plain ones.
+  const Canvas title = DrawTitle(kDefaultKeyLetter), start = DrawStartPrompt(kDefaultKeyLetter);
+  const Canvas board = DrawScorePanel(kDefaultKeyLetter);
+  for (const char* key : kKeyCapVariants) {
+    const std::string suffix = std::string("-") + key;
+    AddPicture(out, "Title" + suffix, LetterOverlay(title, DrawTitle(key), "Title" + suffix));
+    AddPicture(out, "Start" + suffix, LetterOverlay(start, DrawStartPrompt(key), "Start" + suffix));
+    AddPicture(out, "ScoreBack" + suffix, LetterOverlay(board, DrawScorePanel(key), "ScoreBack" + suffix));
+  }
 
   AddWave(out, "Logo", MakeLogoChime());
   AddWave(out, "Start", MakeStartJingle());

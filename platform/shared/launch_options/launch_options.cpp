@@ -10,9 +10,9 @@ namespace {
 LaunchOptions Current;
 
 std::string Usage(const LaunchHelp& help) {
-  return std::string("Usage: ") + help.program + " [--window | --fullscreen] [--display N] [--scale N]\n" +
-         "       " + std::string(std::char_traits<char>::length(help.program), ' ') +
-         " [--record FILE [--trace FILE] | --play FILE]\n";
+  const std::string indent = "       " + std::string(std::char_traits<char>::length(help.program), ' ');
+  return std::string("Usage: ") + help.program + " [--window | --fullscreen] [--display N] [--scale N]\n" + indent +
+         " [--sound-volume N] [--music-volume N]\n" + indent + " [--record FILE [--trace FILE] | --play FILE]\n";
 }
 
 constexpr const char* kHelp =
@@ -24,6 +24,9 @@ constexpr const char* kHelp =
     "                 that holds the mouse)\n"
     "  --scale N      the window's size, N times 320 x 240 (implies --window;\n"
     "                 default: the largest that fits 80 % of the monitor)\n"
+    "  --sound-volume N  the loudness of the sound effects, from 0 (off) to 100\n"
+    "                 (the default); remembered for the next starts\n"
+    "  --music-volume N  the same for the music\n"
     "  --record FILE  record the game into the replay file FILE, to watch or share\n"
     "  --trace FILE   with --record: also write what each pass did, as JSON lines\n"
     "  --play FILE    watch the game recorded in FILE (Escape ends it; the high\n"
@@ -41,14 +44,20 @@ std::string BadUsage(const LaunchHelp& help, const std::string& reason) {
          " --help' for more.\n";
 }
 
-// A whole number from 1 to limit, the whole argument.
-bool ReadCount(const char* text, int limit, int* out) {
+// A whole number from first to limit, the whole argument.
+bool ReadNumber(const char* text, int first, int limit, int* out) {
   if (!text || !*text) return false;
   char* end = nullptr;
   const long value = std::strtol(text, &end, 10);
-  if (*end != '\0' || value < 1 || value > limit) return false;
+  if (*end != '\0' || value < first || value > limit) return false;
   *out = static_cast<int>(value);
   return true;
+}
+
+bool ReadCount(const char* text, int limit, int* out) { return ReadNumber(text, 1, limit, out); }
+
+bool TakesValue(const std::string& option) {
+  return option == "--display" || option == "--scale" || option == "--sound-volume" || option == "--music-volume";
 }
 
 }  // namespace
@@ -73,7 +82,7 @@ int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& he
       return i + 1 < args.size() ? args[++i].c_str() : nullptr;
     };
     const bool takesFile = arg == "--record" || arg == "--play" || arg == "--trace";
-    if (hasValue && arg != "--display" && arg != "--scale" && !takesFile) {
+    if (hasValue && !TakesValue(arg) && !takesFile) {
       *text = BadUsage(help, "'" + args[i] + "' takes no value");
       return 2;
     }
@@ -100,6 +109,13 @@ int ReadLaunchOptions(const std::vector<std::string>& args, const LaunchHelp& he
         return 2;
       }
       scaleGiven = true;
+    } else if (arg == "--sound-volume" || arg == "--music-volume") {
+      const char* number = next();
+      int* level = arg == "--sound-volume" ? &options->soundVolume : &options->musicVolume;
+      if (!ReadNumber(number, 0, 100, level)) {
+        *text = BadUsage(help, arg + " wants a level from 0 to 100, not '" + (number ? number : "") + "'");
+        return 2;
+      }
     } else if (takesFile) {
       const char* file = next();
       if (!file || !*file) {
