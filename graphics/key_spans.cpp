@@ -73,6 +73,12 @@ void BuildKeySpans(Surface* surface) {
   while (end > first && spans.rows[end - 1] == spans.rows[end]) --end;
   spans.firstRow = first;
   spans.endRow = end;
+  spans.solid = surface->height > 0;
+  for (int y = 0; spans.solid && y < surface->height; ++y) {
+    const KeySpan* row = spans.spans.data() + spans.rows[y];
+    spans.solid = spans.rows[y + 1] - spans.rows[y] == 1 && !row->mixed && row->start == 0 &&
+                  row->length == surface->width;
+  }
   spans.key = surface->colorKey;
   spans.built = true;
 }

@@ -25,6 +25,9 @@ struct KeySpans {
   // Rows from firstRow to endRow hold every span; the others draw nothing.
   long firstRow = 0;
   long endRow = 0;
+  // Every row is one copy span across the whole width: the picture is
+  // opaque everywhere, and any part of it is drawn as a plain copy.
+  bool solid = false;
 };
 
 // Runs of either kind shorter than this are drawn as part of a mixed span.

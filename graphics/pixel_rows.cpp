@@ -18,6 +18,7 @@ void KeyedRowPlain(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16
 }
 
 void SpanBlitPlain(const SpanBlit& blit) {
+  if (blit.spans->solid) return CopySolidRows(blit);
   const long from = blit.sx, to = blit.sx + blit.width;
   for (long row = 0; row < blit.rows; ++row) {
     const std::size_t y = static_cast<std::size_t>(blit.sy + row);

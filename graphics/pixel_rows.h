@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "graphics/key_spans.h"
 #include "graphics/pixel_fields.h"
@@ -111,6 +112,19 @@ struct SpanBlit {
   std::uint16_t key;
 };
 using SpanBlitFn = void (*)(const SpanBlit& blit);
+
+// The blit of a picture opaque everywhere (KeySpans::solid): each row of
+// the window copied, all of them at once where they follow one another in
+// memory on both sides.
+inline void CopySolidRows(const SpanBlit& blit) {
+  const std::size_t rowBytes = static_cast<std::size_t>(blit.width) * sizeof *blit.dest;
+  if (blit.width == blit.sourcePitch && blit.width == blit.destPitch) {
+    std::memcpy(blit.dest, blit.source, rowBytes * static_cast<std::size_t>(blit.rows));
+    return;
+  }
+  for (long row = 0; row < blit.rows; ++row)
+    std::memcpy(blit.dest + row * blit.destPitch, blit.source + row * blit.sourcePitch, rowBytes);
+}
 
 // Where the rows drawn lie one after another in memory on both sides (the
 // window is the whole width of both), the count of rows from `row` on that

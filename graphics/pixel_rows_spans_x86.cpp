@@ -164,6 +164,7 @@ __attribute__((target("avx2"))) inline void Mixed16(const Pixel* s, Pixel* d, lo
 }  // namespace
 
 void SpanBlitSse2(const SpanBlit& blit) {
+  if (blit.spans->solid) return CopySolidRows(blit);
   const long from = blit.sx, to = blit.sx + blit.width, n = blit.width;
   const KeySpan* spans = blit.spans->spans.data();
   const std::uint32_t* rows = blit.spans->rows.data() + blit.sy;
@@ -196,6 +197,7 @@ void SpanBlitSse2(const SpanBlit& blit) {
 }
 
 __attribute__((target("avx2"))) void SpanBlitAvx2(const SpanBlit& blit) {
+  if (blit.spans->solid) return CopySolidRows(blit);
   const long from = blit.sx, to = blit.sx + blit.width, n = blit.width;
   const KeySpan* spans = blit.spans->spans.data();
   const std::uint32_t* rows = blit.spans->rows.data() + blit.sy;

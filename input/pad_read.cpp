@@ -1,5 +1,6 @@
 #include "base/devices.h"
 #include "input/pad_devices.h"
+#include "input/quit_chord.h"
 
 namespace {
 
@@ -49,9 +50,14 @@ RawPad ReadJoystickPad(int slot) {
     devices::AcquireJoystick(joystick);
     return raw;
   }
-  if (result != foreground::InputRead::Ok) return raw;
+  if (result != foreground::InputRead::Ok) {
+    WatchQuitChord(slot, false, false);
+    return raw;
+  }
+  WatchQuitChord(slot, (reading.buttons[6] & 0x80) != 0, (reading.buttons[7] & 0x80) != 0);
 
-  // No dead zone: any deflection from the centre is a direction.
+  // Any deflection the reading shows is a direction (a stick's rest band is
+  // the pad mapping's).
   raw.down[kUp] = reading.y < 0;
   raw.down[kDown] = reading.y > 0;
   raw.down[kLeft] = reading.x < 0;

@@ -55,11 +55,20 @@ enum PadButton {
 
 // What one poll of a joystick found. A pad the platform knows in the standard
 // layout reports its left stick and its buttons by PadButton; any other
-// joystick its first two axes and its buttons in the device's own order.
+// joystick its first two axes and its buttons in the device's own order,
+// with its vendor and product where the system tells them (the input layer
+// knows the layouts of common pads by them).
 struct RawPadState {
   bool standard = false;
+  // The axes are a thumbstick's (every real pad's), which never comes back
+  // exactly to its centre; false for exact axes (a scripted device).
+  bool stick = true;
   PadAxis x, y;
   std::uint32_t buttons = 0;
+  // A hat switch (the d-pad of many pads) in hundredths of a degree
+  // clockwise from up; -1 when centred or there is none.
+  int hat = -1;
+  std::uint16_t vendor = 0, product = 0;
 };
 
 // Calls `found` once for each joystick device the system knows of, in the

@@ -83,6 +83,7 @@ bool ReadJoystickDevice(const JoystickLink& link, RawPadState* state) {
   if (!JoystickDeviceAttached(link)) return false;
   const headless::ScriptedJoystick& source = headless::Devices().joysticks[link.device];
   *state = RawPadState{};
+  state->stick = false;  // the script's values are exact
   state->x = PadAxis{source.x, 1000, 1000};
   state->y = PadAxis{source.y, 1000, 1000};
   for (int b = 0; b < 8; ++b)

@@ -100,6 +100,20 @@ void ReadRawJoystick(SDL_Joystick* joystick, platform::RawPadState* state) {
   const int buttons = SDL_JoystickNumButtons(joystick);
   for (int b = 0; b < 32 && b < buttons; ++b)
     if (SDL_JoystickGetButton(joystick, b)) state->buttons |= 1u << b;
+  if (SDL_JoystickNumHats(joystick) > 0) {
+    // SDL's hat positions as angles clockwise from up.
+    switch (SDL_JoystickGetHat(joystick, 0)) {
+      case SDL_HAT_UP: state->hat = 0; break;
+      case SDL_HAT_RIGHTUP: state->hat = 4500; break;
+      case SDL_HAT_RIGHT: state->hat = 9000; break;
+      case SDL_HAT_RIGHTDOWN: state->hat = 13500; break;
+      case SDL_HAT_DOWN: state->hat = 18000; break;
+      case SDL_HAT_LEFTDOWN: state->hat = 22500; break;
+      case SDL_HAT_LEFT: state->hat = 27000; break;
+      case SDL_HAT_LEFTUP: state->hat = 31500; break;
+      default: break;
+    }
+  }
 }
 
 void OnEvent(const SDL_Event& event) {
@@ -118,6 +132,9 @@ namespace platform {
 bool OpenInputDevices() {
   // The keyboard comes with the window; joysticks need their subsystem, and
   // without it there simply are none.
+  // Nintendo's pads by the places of their buttons, not their labels, as
+  // every other pad and every platform: the bottom one is A.
+  SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   if (!JoystickSubsystem && SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) {
     JoystickSubsystem = true;
   }

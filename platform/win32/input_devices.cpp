@@ -208,7 +208,8 @@ bool ReadJoystickDevice(const JoystickLink& link, RawPadState* state) {
   }
   JOYINFOEX info{};
   info.dwSize = sizeof info;
-  info.dwFlags = JOY_RETURNALL;
+  // A hat that reports any angle is read as such, so its diagonals count.
+  info.dwFlags = JOY_RETURNALL | ((Caps[link.device].wCaps & JOYCAPS_POVCTS) ? JOY_RETURNPOVCTS : 0);
   if (joyGetPosEx(static_cast<UINT>(link.device - kXInputSlots), &info) != JOYERR_NOERROR) return false;
   *state = win32::WinmmPadState(info, Caps[link.device]);
   return true;

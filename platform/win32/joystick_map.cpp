@@ -53,6 +53,10 @@ RawPadState WinmmPadState(const JOYINFOEX& info, const JOYCAPSW& caps) {
   state.x = CalibratedAxis(info.dwXpos, caps.wXmin, caps.wXmax);
   state.y = CalibratedAxis(info.dwYpos, caps.wYmin, caps.wYmax);
   state.buttons = static_cast<std::uint32_t>(info.dwButtons);
+  // The hat, where the device has one: JOY_POVCENTERED (0xFFFF) at rest.
+  if ((caps.wCaps & JOYCAPS_HASPOV) && info.dwPOV < 36000) state.hat = static_cast<int>(info.dwPOV);
+  state.vendor = caps.wMid;
+  state.product = caps.wPid;
   return state;
 }
 

@@ -14,7 +14,7 @@ namespace platform::win32 {
 RawPadState XInputPadState(const XINPUT_GAMEPAD& pad);
 
 // A winmm joystick: its first two axes, each centred in its calibrated range,
-// and its buttons in the device's order.
+// its buttons in the device's order, its hat, its vendor and product.
 RawPadState WinmmPadState(const JOYINFOEX& info, const JOYCAPSW& caps);
 
 }  // namespace platform::win32

@@ -95,6 +95,25 @@ TEST_F(KeySpansTest, ScreenWideOpaqueRowsAreDrawnAsTheKeyTestDraws) {
   Surface* s = ObjectTable[object].surface;
   for (int y = 0; y < s->height; ++y)
     for (int x = 0; x < 320; ++x) s->Row(y)[x] = static_cast<std::uint16_t>(0x8000 | y << 9 | x);
+  // Opaque everywhere first, as wide as the screen and narrower.
+  const int narrow = CreateObject(100, 15, 1);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 100; ++x) ObjectTable[narrow].surface->Row(y)[x] = static_cast<std::uint16_t>(0x9000 | y << 7 | x);
+  BuildKeySpans(s);
+  BuildKeySpans(ObjectTable[narrow].surface);
+  ASSERT_TRUE(s->keySpans.solid);
+  ASSERT_TRUE(ObjectTable[narrow].surface->keySpans.solid);
+  for (PixelRowLevel level : {PixelRowLevel::kPlain, PixelRowLevel::kSse2, PixelRowLevel::kAvx2,
+                              PixelRowLevel::kAvx512}) {
+    if (!SelectPixelRows(level)) continue;
+    SCOPED_TRACE(static_cast<int>(level));
+    ExpectDrawnAsKeyed(object, 0, 0, 0, 0, 320, 13);
+    ExpectDrawnAsKeyed(object, 0, 233, 0, 0, 320, 13);
+    ExpectDrawnAsKeyed(object, 7, 9, 0, 0, 320, 13);
+    ExpectDrawnAsKeyed(narrow, 110, 112, 0, 0, 100, 16);
+    ExpectDrawnAsKeyed(narrow, -20, -3, 0, 0, 100, 16);
+    ExpectDrawnAsKeyed(narrow, 300, 230, 10, 2, 90, 14);
+  }
   s->Row(5)[200] = kKey;
   s->Row(9)[0] = kKey;
   BuildKeySpans(s);

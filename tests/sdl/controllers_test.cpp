@@ -234,16 +234,21 @@ TEST_F(ControllerTest, NoMoreThanSixAreKept) {
 
 // A joystick without a controller mapping reads by its raw axes 0 and 1 and
 // buttons 0 to 7, with no rest band.
+// Its stick has the rest band of a controller's: a drift reads as nothing.
 TEST_F(ControllerTest, APlainJoystickReadsByItsRawAxesAndButtons) {
   SDL_Joystick* stick = AttachPlainJoystick();
   ASSERT_FALSE(SDL_IsGameController(0));
   StartGameInput();
   ASSERT_EQ(JoystickCount, 1);
 
-  SetAxis(stick, 0, 200);
+  SetAxis(stick, 0, 4000);
+  SetAxis(stick, 1, -3000);
+  EXPECT_TRUE(DownInputs(Read(kFirstJoystickPad)).empty());
+  SetAxis(stick, 1, 0);
+  SetAxis(stick, 0, 20000);
   EXPECT_EQ(DownInputs(Read(kFirstJoystickPad)), Inputs{PadRight});
   SetAxis(stick, 0, 0);
-  SetAxis(stick, 1, -200);
+  SetAxis(stick, 1, -20000);
   EXPECT_EQ(DownInputs(Read(kFirstJoystickPad)), Inputs{PadUp});
   SetAxis(stick, 1, 0);
   SetButton(stick, 0, true);
