@@ -162,6 +162,9 @@ TEST_F(ControllerTest, StickRestBandDpadPrecedenceAndDiagonals) {
       {"stick fully up", 0, -32768, {}, {PadUp}},
       {"stick right with a wobble inside the band", 32767, 5000, {}, {PadRight}},
       {"stick down and left", -20000, 20000, {}, {PadDownLeft}},
+      {"stick 20 degrees above level, left: level", -30000, -10900, {}, {PadLeft}},
+      {"stick 29 degrees below level, right: level", 30000, 16600, {}, {PadRight}},
+      {"stick 40 degrees up from right: a diagonal", 25000, -21000, {}, {PadUpRight}},
       {"d-pad left over a stick pushed right", 32767, 0, {SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {PadLeft}},
       {"d-pad alone, stick resting off centre", 3000, -3000, {SDL_CONTROLLER_BUTTON_DPAD_DOWN}, {PadDown}},
       {"d-pad up and right", 0, 0, {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {PadUpRight}},
@@ -174,6 +177,29 @@ TEST_F(ControllerTest, StickRestBandDpadPrecedenceAndDiagonals) {
     for (int b : c.dpad) SetButton(pad, b, true);
     EXPECT_EQ(DownInputs(Read(kFirstJoystickPad)), c.down);
   }
+}
+
+// Back and Start held together for a second: Escape's key message, which
+// ends the game.
+TEST_F(ControllerTest, BackAndStartHeldTogetherAreEscape) {
+  SDL_Joystick* pad = AttachController();
+  StartGameInput();
+  ASSERT_EQ(JoystickCount, 1);
+  SetButton(pad, SDL_CONTROLLER_BUTTON_BACK, true);
+  SetButton(pad, SDL_CONTROLLER_BUTTON_START, true);
+  const Uint32 start = SDL_GetTicks();
+  bool escape = false;
+  // Bounded: the chord takes a second of the timer; a loaded machine may
+  // read less often, never more slowly than this.
+  while (!escape && SDL_GetTicks() - start < 10000) {
+    Read(kFirstJoystickPad);
+    platform::Message msg;
+    while (PeekWindowMessage(&msg))
+      if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) escape = true;
+    SDL_Delay(5);
+  }
+  EXPECT_TRUE(escape);
+  EXPECT_GE(SDL_GetTicks() - start, 1000u) << "Escape came before the second was up";
 }
 
 TEST_F(ControllerTest, AControllerPluggedInWhileTheGameRunsIsFound) {

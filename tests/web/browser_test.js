@@ -512,8 +512,54 @@ async function main() {
                        beforePad.pass);
     await page.evaluate(() => { window.__pad.buttons[0] = {pressed: true, touched: true, value: 1}; ++window.__pad.timestamp; });
     await waitForState(page, 'the gallery, started by the pad', () => window.kestravoTest.state().scene === 2);
+    // A pad in no standard layout has the same rest band: a drift of 0.15
+    // leaves the cross-hair where it is, a push moves it. The cross-hair
+    // moves only while the targets are up: the pad's button 2 starts a round,
+    // and a try that the round's end cuts short is made again.
     await page.evaluate(() => {
       window.__pad.buttons[0] = {pressed: false, touched: false, value: 0};
+      window.__pad.mapping = '';
+      ++window.__pad.timestamp;
+    });
+    const setPad = (axes, fire) => page.evaluate(([a, f]) => {
+      window.__pad.axes = a;
+      window.__pad.buttons[1] = {pressed: f, touched: f, value: f ? 1 : 0};
+      ++window.__pad.timestamp;
+    }, [axes, fire]);
+    const passesOn = async (n) => waitForState(page, 'passes with the pad',
+        (from) => window.kestravoTest.state().pass > from, (await state(page)).pass + n);
+    let pushed = false;
+    for (let tries = 0; !pushed && tries < 40; ++tries) {
+      const r = (await state(page)).report;
+      if (r.GalleryState === 2) {
+        await setPad([0, 0, 0, 0], true);
+        await passesOn(4);
+        await setPad([0, 0, 0, 0], false);
+        await passesOn(4);
+        continue;
+      }
+      if (r.GalleryState !== 5) {
+        await passesOn(10);
+        continue;
+      }
+      await setPad([-0.15, 0, 0, 0], false);
+      await passesOn(30);
+      const drift = (await state(page)).report;
+      if (drift.RoundNo !== r.RoundNo || drift.GalleryState !== 5) continue;
+      if (drift.CursorX !== r.CursorX) fail(`a drift of 0.15 on a non-standard pad moved the cross-hair by ${drift.CursorX - r.CursorX}`);
+      await setPad([-0.9, 0, 0, 0], false);
+      await waitForState(page, 'the cross-hair moved by a non-standard pad', ([x, round]) => {
+        const now = window.kestravoTest.state().report;
+        return now.RoundNo !== round || now.GalleryState !== 5 || now.CursorX < x - 4;
+      }, [drift.CursorX, drift.RoundNo]);
+      const moved = (await state(page)).report;
+      pushed = moved.RoundNo === drift.RoundNo && moved.GalleryState === 5;
+      await setPad([0, 0, 0, 0], false);
+    }
+    if (!pushed) fail('no round let the non-standard pad move the cross-hair');
+    await page.evaluate(() => { window.__pad.mapping = 'standard'; ++window.__pad.timestamp; });
+    say('a non-standard pad drifting 0.15 leaves the cross-hair still; pushed, it moves it');
+    await page.evaluate(() => {
       window.__pad.connected = false;
       window.__pads = [null];
       const gone = new Event('gamepaddisconnected');
