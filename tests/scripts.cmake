@@ -94,7 +94,8 @@ endforeach()
 if(KESTRAVO_PNG_WRITER STREQUAL kestravo_png_libpng)
   add_executable(kestravo-headless-stored-png ${PROJECT_SOURCE_DIR}/platform/headless/main.cpp)
   target_link_libraries(kestravo-headless-stored-png PRIVATE
-    kestravo_game ${KESTRAVO_SHARED_PIECES} kestravo_platform_headless kestravo_png_stored kestravo_resources)
+    kestravo_game ${KESTRAVO_SHARED_PIECES} kestravo_platform_headless kestravo_platform_json_line kestravo_png_stored
+    kestravo_resources)
   # In the build's top directory, beside the assets that the runner finds
   # beside itself.
   set_target_properties(kestravo-headless-stored-png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

@@ -39,7 +39,8 @@ message(STATUS "Headless frames written by ${KESTRAVO_PNG_WRITER}")
 # The game on the headless platform, as the runner, the tests, the benchmarks
 # and the fuzz targets link it.
 set(KESTRAVO_HEADLESS_LIBS
-  kestravo_game ${KESTRAVO_SHARED_PIECES} kestravo_platform_headless ${KESTRAVO_PNG_WRITER} kestravo_resources)
+  kestravo_game ${KESTRAVO_SHARED_PIECES} kestravo_platform_headless kestravo_platform_json_line ${KESTRAVO_PNG_WRITER}
+  kestravo_resources)
 
 add_executable(kestravo-headless ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(kestravo-headless PRIVATE ${KESTRAVO_HEADLESS_LIBS})

@@ -16,7 +16,7 @@ target_link_libraries(kestravo_platform_sdl PUBLIC SDL2::SDL2 kestravo_version)
 
 # The game on the SDL platform, as the real program and its tests link it.
 set(KESTRAVO_SDL_LIBS kestravo_game ${KESTRAVO_SHARED_PIECES} kestravo_platform_sdl kestravo_platform_launch_options
-  kestravo_platform_game_trace kestravo_resources)
+  kestravo_platform_game_trace kestravo_platform_json_line kestravo_resources)
 add_executable(kestravo ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(kestravo PRIVATE ${KESTRAVO_SDL_LIBS} SDL2::SDL2)
 kestravo_with_assets(kestravo)

@@ -9,7 +9,7 @@ endif()
 kestravo_platform_piece(kestravo_platform_win32 ${CMAKE_CURRENT_LIST_DIR} EXCLUDE main.cpp)
 target_link_libraries(kestravo_platform_win32 PUBLIC winmm dwmapi gdi32 user32 imm32 shell32 ole32 advapi32 kestravo_version)
 set(KESTRAVO_WIN32_LIBS kestravo_game kestravo_platform_win32 kestravo_platform_windows
-  kestravo_platform_launch_options kestravo_platform_no_gm_synth kestravo_platform_game_trace)
+  kestravo_platform_launch_options kestravo_platform_no_gm_synth kestravo_platform_game_trace kestravo_platform_json_line)
 
 set_source_files_properties(${KESTRAVO_RESOURCE_SCRIPT} PROPERTIES GENERATED TRUE)
 add_executable(kestravo WIN32

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/shared/game_trace/game_trace.h"
+#include "platform/shared/json_line/json_line.h"
 
 namespace platform {
 namespace {
@@ -17,82 +18,19 @@ std::FILE* TraceFile = nullptr;
 long long Passes = 0;
 bool LoopStarted = false;
 
-void Escaped(std::string& out, const char* text) {
-  out += '"';
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p; ++p) {
-    switch (*p) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        if (*p < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", *p);
-          out += escape;
-        } else {
-          out += static_cast<char>(*p);
-        }
-    }
+// Writes a finished line; a failed write ends the trace, not the game.
+void Write(JsonLine& line) {
+  if (!TraceFile) return;
+  const std::string& text = line.Text();
+  if (std::fwrite(text.data(), 1, text.size(), TraceFile) != text.size() || std::fputc('\n', TraceFile) == EOF) {
+    std::fprintf(stderr, "kestravo: the trace stopped: %s\n", std::strerror(errno));
+    std::fclose(TraceFile);
+    TraceFile = nullptr;
   }
-  out += '"';
 }
 
-// One line of the trace, built as the headless runner builds its own.
-class Line {
- public:
-  Line& Int(const char* key, long long value) {
-    Key(key);
-    text_ += std::to_string(value);
-    return *this;
-  }
-  Line& Float(const char* key, float value) {
-    Key(key);
-    char number[32];
-    std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value));
-    text_ += number;
-    return *this;
-  }
-  Line& String(const char* key, const char* value) {
-    Key(key);
-    Escaped(text_, value);
-    return *this;
-  }
-  Line& IntArray(const char* key, const int* values, int count) {
-    Key(key);
-    text_ += '[';
-    for (int i = 0; i < count; ++i) {
-      if (i) text_ += ',';
-      text_ += std::to_string(values[i]);
-    }
-    text_ += ']';
-    return *this;
-  }
-  void Write() {
-    if (!TraceFile) return;
-    text_ += "}\n";
-    if (std::fwrite(text_.data(), 1, text_.size(), TraceFile) != text_.size()) {
-      // The game goes on; only its trace ends.
-      std::fprintf(stderr, "kestravo: the trace stopped: %s\n", std::strerror(errno));
-      std::fclose(TraceFile);
-      TraceFile = nullptr;
-    }
-  }
-
- private:
-  void Key(const char* key) {
-    if (text_.size() > 1) text_ += ',';
-    Escaped(text_, key);
-    text_ += ':';
-  }
-  std::string text_ = "{";
-};
-
-Line Event(const char* kind) {
-  Line line;
+JsonLine Event(const char* kind) {
+  JsonLine line;
   line.Int("pass", LoopStarted ? Passes + 1 : 0).String("event", kind);
   return line;
 }
@@ -108,7 +46,8 @@ bool Open(const char* path) {
 
 void Close(int code) {
   if (!TraceFile) return;
-  Event("exit").Int("code", code).Write();
+  JsonLine line = Event("exit");
+  Write(line.Int("code", code));
   if (TraceFile && std::fclose(TraceFile) != 0) std::fprintf(stderr, "kestravo: the trace stopped: %s\n", std::strerror(errno));
   TraceFile = nullptr;
 }
@@ -116,15 +55,15 @@ void Close(int code) {
 }  // namespace game_trace
 
 void LogSoundStarted(int wave, const char* name, int buffer) {
-  if (TraceFile) Event("sound").Int("wave", wave).String("name", name).Int("buffer", buffer).Write();
+  if (TraceFile) Write(Event("sound").Int("wave", wave).String("name", name).Int("buffer", buffer));
 }
 
 void LogMusicPlay(const char* name, int loop) {
-  if (TraceFile) Event("music").String("op", "play").String("name", name).Int("loop", loop).Write();
+  if (TraceFile) Write(Event("music").String("op", "play").String("name", name).Int("loop", loop));
 }
 
 void LogMusicStop() {
-  if (TraceFile) Event("music").String("op", "stop").Write();
+  if (TraceFile) Write(Event("music").String("op", "stop"));
 }
 
 void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
@@ -135,11 +74,11 @@ void LogSettingsSaved(const unsigned char* bytes, std::size_t count) {
     std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
     hex += pair;
   }
-  Event("save").String("bytes", hex.c_str()).Write();
+  Write(Event("save").String("bytes", hex.c_str()));
 }
 
 void LogMessageBox(const char* title, const char* text) {
-  if (TraceFile) Event("box").String("title", title).String("text", text).Write();
+  if (TraceFile) Write(Event("box").String("title", title).String("text", text));
 }
 
 void LogMainLoopStarted() { LoopStarted = true; }
@@ -147,7 +86,7 @@ void LogMainLoopStarted() { LoopStarted = true; }
 void IdlePassDone(const PassReport& report) {
   ++Passes;
   if (!TraceFile) return;
-  Line line;
+  JsonLine line;
   line.Int("pass", Passes);
   for (int i = 0; i < report.Count(); ++i) {
     const ReportField& f = report.Field(i);
@@ -157,7 +96,7 @@ void IdlePassDone(const PassReport& report) {
       case ReportField::Kind::IntArray: line.IntArray(f.name, f.values, f.count); break;
     }
   }
-  line.Write();
+  Write(line);
   // Out at every pass, so that whoever watches the trace sees the game as it goes.
   if (TraceFile) std::fflush(TraceFile);
 }
