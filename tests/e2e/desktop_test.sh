@@ -39,43 +39,6 @@ start_game_with() {
   say "started $GAME $* (pid $GAME_PID) in $dir"
 }
 
-# Screenshots of the game's window alone while SHOT_OF=window, else of the
-# whole X screen.
-SHOT_OF=screen
-screenshot() {
-  SHOT_COUNT=$((SHOT_COUNT + 1))
-  SHOT="$E2E_WORK/shots/$(printf '%03d' "$SHOT_COUNT")-$1.xwd"
-  if [ "$SHOT_OF" = window ]; then
-    current_window && xwd -id "$GAME_WINDOW" -silent >"$SHOT" 2>/dev/null
-  else
-    xwd -root -silent >"$SHOT" 2>/dev/null
-  fi
-}
-
-# Waits for the game's window to be W x H at a place other than the corner,
-# which is where it was centred on the screen.
-wait_for_window_size() {
-  local want=$1 deadline=$((SECONDS + E2E_WAIT)) WIDTH= HEIGHT= X= Y= geometry
-  while :; do
-    if current_window && geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null); then
-      eval "$geometry"
-      if [ "${WIDTH}x${HEIGHT}" = "$want" ] && [ "$X $Y" != "0 0" ]; then
-        say "a ${want} window at ($X, $Y)"
-        return 0
-      fi
-    fi
-    [ $SECONDS -lt $deadline ] || break
-    sleep 0.2
-  done
-  fail "the window is ${WIDTH:-?}x${HEIGHT:-?} at (${X:-?}, ${Y:-?}), not a $want window away from the corner"
-}
-
-alt_enter() {
-  current_window && xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
-  xdotool keydown Alt_L keydown Return && sleep 0.15 && xdotool keyup Return keyup Alt_L
-  say "Alt+Enter"
-}
-
 check_choice() {
   local file="$XDG_CONFIG_HOME/kestravo/screen"
   [ "$(cat "$file" 2>/dev/null)" = "$1" ] || fail "$file holds '$(cat "$file" 2>/dev/null)', not '$1'"
@@ -177,7 +140,7 @@ case "$HOW" in
     # window centred on the screen, away from the corner.
     start_game_with "$run" --window
     wait_for_window
-    wait_for_window_size 640x480
+    wait_for_window_size 640x480 away
     SHOT_OF=window
     wait_for_screen "logo in the window" "$E2E_WAIT" "$REFS/logo.png"
     # Dragged elsewhere on the desktop, the window goes on showing the game.
@@ -187,7 +150,7 @@ case "$HOW" in
     # Made larger by the player: the picture stays a whole multiple, centred
     # (1000 x 700 still holds it twice over, with black around it).
     current_window && xdotool windowmove "$GAME_WINDOW" 10 10 windowsize "$GAME_WINDOW" 1000 700
-    wait_for_window_size 1000x700
+    wait_for_window_size 1000x700 away
     wait_for_screen "title in the larger window" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
     alt_enter
     SHOT_OF=screen
@@ -195,7 +158,7 @@ case "$HOW" in
     wait_for_screen "title full screen" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
     check_choice fullscreen
     alt_enter
-    wait_for_window_size 640x480
+    wait_for_window_size 640x480 away
     SHOT_OF=window
     wait_for_screen "title in the window again" "$E2E_WAIT" "$REFS/title-dim.png" "$REFS/title-lit.png"
     check_choice window
@@ -213,12 +176,12 @@ case "$HOW" in
     say "started again without options: the window remembered"
     start_game_with "$run" --scale 1
     wait_for_window
-    wait_for_window_size 320x240
+    wait_for_window_size 320x240 away
     wait_for_screen "logo in the small window" "$E2E_WAIT" "$REFS/logo.png"
     quit_with_escape
     start_game_with "$run"
     wait_for_window
-    wait_for_window_size 640x480
+    wait_for_window_size 640x480 away
     quit_with_escape
     say "--fullscreen wins over the remembered window"
     start_game_with "$run" --fullscreen

@@ -198,10 +198,43 @@ tap_key() {
 SHOT_COUNT=0
 SHOT=
 # Dumps the X screen into SHOT, a new file named after NAME.
+# Screenshots of the whole X screen, or of the game's window alone while
+# SHOT_OF=window.
+SHOT_OF=screen
 screenshot() {
   SHOT_COUNT=$((SHOT_COUNT + 1))
   SHOT="$E2E_WORK/shots/$(printf '%03d' "$SHOT_COUNT")-$1.xwd"
-  xwd -root -silent >"$SHOT" 2>/dev/null
+  if [ "$SHOT_OF" = window ]; then
+    current_window && xwd -id "$GAME_WINDOW" -silent >"$SHOT" 2>/dev/null
+  else
+    xwd -root -silent >"$SHOT" 2>/dev/null
+  fi
+}
+
+# wait_for_window_size WxH [away]: waits for the game's window to be W x H;
+# with "away", also at a place other than the corner (where a window the
+# game centred on the screen is not).
+wait_for_window_size() {
+  local want=$1 away=${2:-} deadline=$((SECONDS + E2E_WAIT)) WIDTH= HEIGHT= X= Y= geometry
+  while :; do
+    if current_window && geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null); then
+      eval "$geometry"
+      if [ "${WIDTH}x${HEIGHT}" = "$want" ] && { [ -z "$away" ] || [ "$X $Y" != "0 0" ]; }; then
+        say "a $want window at ($X, $Y)"
+        return 0
+      fi
+    fi
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.2
+  done
+  fail "the window is ${WIDTH:-?}x${HEIGHT:-?} at (${X:-?}, ${Y:-?}), not a $want window${away:+ away from the corner}"
+}
+
+# Alt+Enter to the game's window.
+alt_enter() {
+  current_window && xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
+  xdotool keydown Alt_L keydown Return && sleep 0.15 && xdotool keyup Return keyup Alt_L
+  say "Alt+Enter"
 }
 
 # wait_for_screen NAME TIMEOUT FRAME... : takes screenshots until one shows

@@ -17,40 +17,6 @@ e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
 # shellcheck source=wine_game.sh
 . "$(dirname "$0")/wine_game.sh"
 
-# Screenshots of the game's window alone while SHOT_OF=window.
-SHOT_OF=screen
-screenshot() {
-  SHOT_COUNT=$((SHOT_COUNT + 1))
-  SHOT="$E2E_WORK/shots/$(printf '%03d' "$SHOT_COUNT")-$1.xwd"
-  if [ "$SHOT_OF" = window ]; then
-    current_window && xwd -id "$GAME_WINDOW" -silent >"$SHOT" 2>/dev/null
-  else
-    xwd -root -silent >"$SHOT" 2>/dev/null
-  fi
-}
-
-wait_for_window_size() {
-  local want=$1 deadline=$((SECONDS + E2E_WAIT)) WIDTH= HEIGHT= X= Y= geometry
-  while :; do
-    if current_window && geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null); then
-      eval "$geometry"
-      if [ "${WIDTH}x${HEIGHT}" = "$want" ]; then
-        say "a $want window at ($X, $Y)"
-        return 0
-      fi
-    fi
-    [ $SECONDS -lt $deadline ] || break
-    sleep 0.2
-  done
-  fail "the window is ${WIDTH:-?}x${HEIGHT:-?}, not $want"
-}
-
-alt_enter() {
-  current_window && xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
-  xdotool keydown Alt_L keydown Return && sleep 0.15 && xdotool keyup Return keyup Alt_L
-  say "Alt+Enter"
-}
-
 check_choice() {
   local file
   file=$(find "$WINE_PREFIX/drive_c/users" -path '*/AppData/Local/KESTRAVO/screen' | head -n 1)
