@@ -560,6 +560,11 @@ async function embedding(browser, server) {
   await wide.click('#fill');
   // A window smaller than 320 x 240 shows the whole picture, scaled down.
   await wide.setViewport({width: 300, height: 200});
+  // The page rescales on the resize event that follows, not at once.
+  await waitFor(wide, 'the picture rescaled for the 300 x 200 window', () => {
+    const r = document.getElementById('game').getBoundingClientRect();
+    return r.width <= 300 && r.height <= 200;
+  });
   const small = await wide.$eval('#game', (e) => { const r = e.getBoundingClientRect(); return [r.width, r.height]; });
   if (small[0] > 300 || small[1] > 200 || small[0] < 260) fail(`in 300 x 200 the picture is ${small[0]} x ${small[1]}`);
   say(`in a window of 300 x 200 the picture is scaled down to ${small[0]} x ${small[1]}`);
