@@ -26,12 +26,9 @@
 #include "platform/win32/joystick_map.h"
 #include "platform/win32/key_scan.h"
 #include "platform/win32/win32_window.h"
+#include "platform/win32/winmm_joysticks.h"
 
-#include <mmsystem.h>
 #include <xinput.h>
-
-// In winmm, though not in every SDK's headers.
-extern "C" MMRESULT WINAPI joyConfigChanged(DWORD flags);
 
 namespace {
 
@@ -76,17 +73,17 @@ bool XInputConnected(int slot, XINPUT_STATE* state = nullptr) {
 bool WinmmAnswers(UINT id, JOYCAPSW* caps) {
   JOYCAPSW local{};
   JOYCAPSW* c = caps ? caps : &local;
-  if (joyGetDevCapsW(id, c, sizeof *c) != JOYERR_NOERROR) return false;
+  if (!platform::win32::WinmmJoystickCaps(id, c)) return false;
   // An XInput controller is read through XInput.
   if (XInputGetStateFunction && c->wMid == kMicrosoftVendor) return false;
   JOYINFOEX info{};
   info.dwSize = sizeof info;
   info.dwFlags = JOY_RETURNALL;
-  return joyGetPosEx(id, &info) == JOYERR_NOERROR;
+  return platform::win32::WinmmJoystickRead(id, &info);
 }
 
 int WinmmSlots() {
-  const UINT n = joyGetNumDevs();
+  const UINT n = platform::win32::WinmmJoystickSlots();
   return static_cast<int>(n < kMaxDevices - kXInputSlots ? n : kMaxDevices - kXInputSlots);
 }
 
@@ -188,7 +185,7 @@ void ListJoysticks(JoystickFound found) {
 bool OpenJoystickDevice(int device, JoystickLink* link) {
   if (!SystemOpen || !DeviceAnswers(device)) return false;
   if (device >= kXInputSlots &&
-      joyGetDevCapsW(static_cast<UINT>(device - kXInputSlots), &Caps[device], sizeof Caps[device]) != JOYERR_NOERROR)
+      !platform::win32::WinmmJoystickCaps(static_cast<UINT>(device - kXInputSlots), &Caps[device]))
     return false;
   ++OpenCount[device];
   *link = JoystickLink{device, 0};
@@ -210,8 +207,8 @@ bool ReadJoystickDevice(const JoystickLink& link, RawPadState* state) {
   info.dwSize = sizeof info;
   // A hat that reports any angle is read as such, so its diagonals count.
   info.dwFlags = JOY_RETURNALL | ((Caps[link.device].wCaps & JOYCAPS_POVCTS) ? JOY_RETURNPOVCTS : 0);
-  if (joyGetPosEx(static_cast<UINT>(link.device - kXInputSlots), &info) != JOYERR_NOERROR) return false;
-  *state = win32::WinmmPadState(info, Caps[link.device]);
+  if (!platform::win32::WinmmJoystickRead(static_cast<UINT>(link.device - kXInputSlots), &info)) return false;
+  *state = platform::win32::WinmmPadState(info, Caps[link.device]);
   return true;
 }
 
@@ -229,7 +226,7 @@ bool JoystickAnswers(int number) {
   return false;
 }
 
-void RefreshJoystickConfiguration() { joyConfigChanged(0); }
+void RefreshJoystickConfiguration() { platform::win32::WinmmJoysticksChanged(); }
 
 void SetJoystickArrivalHandler(JoystickArrived handler) { ArrivalHandler = handler; }
 

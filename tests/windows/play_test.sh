@@ -8,7 +8,11 @@
 # file): the game's sound goes out through it. The game is recorded
 # (--record, --trace): the Linux runner's replay of the recording must give
 # the Windows game's own trace, record for record; --play shows the recorded
-# game and ends with it, leaving Set.giw alone.
+# game and ends with it, leaving Set.giw alone. Then a test build of the game
+# with a stand-in DualShock 4 on the winmm joystick driver (its stick resting
+# at 0x80, its d-pad a hat) plays with that pad alone until Escape: Cross
+# starts, the pad at rest leaves the cross-hair where it is, the stick and
+# the hat move it, Circle fires; its recording replays to its trace too.
 #
 #   play_test.sh BUILD_WIN WINE_RUN WINE_PREFIX KESTRAVO_HEADLESS E2E_CHECK WORKDIR
 set -euo pipefail
@@ -20,6 +24,8 @@ e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
 . "$e2e/references.sh"
 # shellcheck source=wine_game.sh
 . "$(dirname "$0")/wine_game.sh"
+# shellcheck source=winmm_pad.sh
+. "$(dirname "$0")/winmm_pad.sh"
 
 e2e_begin
 # The frames go through the Direct3D 11 swap chain; the game says so on its standard error.
@@ -71,16 +77,20 @@ wait_for_exit
 say "the game ended with status 0"
 check_saved "$play" ""
 
+# check_replay DIR: the Linux runner's replay of DIR/game.kreplay gives DIR/game.trace.
+check_replay() {
+  local replay="$1/replay"
+  mkdir -p "$replay"
+  (cd "$replay" && "$E2E_HEADLESS" --replay "$1/game.kreplay" --trace replay.trace) >"$replay/headless.log" 2>&1 ||
+    fail "the replay failed (see $replay/headless.log)"
+  if ! cmp -s "$1/game.trace" "$replay/replay.trace"; then
+    diff "$1/game.trace" "$replay/replay.trace" | head -n 5 || true
+    fail "the replay's trace differs from the Windows game's"
+  fi
+  say "the replay's trace is the Windows game's, $(wc -l <"$1/game.trace") records"
+}
 say "the Linux runner replays the Windows game's recording"
-replay="$E2E_WORK/replay"
-mkdir -p "$replay"
-(cd "$replay" && "$E2E_HEADLESS" --replay "$play/game.kreplay" --trace replay.trace) >"$replay/headless.log" 2>&1 ||
-  fail "the replay failed (see $replay/headless.log)"
-if ! cmp -s "$play/game.trace" "$replay/replay.trace"; then
-  diff "$play/game.trace" "$replay/replay.trace" | head -n 5 || true
-  fail "the replay's trace differs from the Windows game's"
-fi
-say "the replay's trace is the Windows game's, $(wc -l <"$play/game.trace") records"
+check_replay "$play"
 
 say "kestravo.exe --play shows the recorded game, which ends as it did"
 cp "$play/Set.giw" "$E2E_WORK/Set.before"
@@ -91,5 +101,33 @@ wait_for_exit
 [ "$GAME_STATUS" = 0 ] || fail "the playback ended with status $GAME_STATUS"
 cmp -s "$play/Set.giw" "$E2E_WORK/Set.before" || fail "the playback changed the high score"
 say "the playback ended with the recording, the high score untouched"
+
+say "the game with a stand-in DualShock 4 on the winmm joystick driver, played with the pad"
+pad_game=$(dirname "$GAME")/kestravo-winmm-pad.exe
+cp "$BUILD_WIN/kestravo-winmm-pad.exe" "$pad_game" || fail "no kestravo-winmm-pad.exe in $BUILD_WIN"
+PAD_DIR="$E2E_WORK/pad" PAD_TRACE="$E2E_WORK/pad/game.trace"
+mkdir -p "$PAD_DIR"
+pad $PAD_REST
+start_wine_game "$pad_game" "$PAD_DIR" --record game.kreplay --trace game.trace
+wait_for_record "the title" 'f("scene") == 1'
+press_pad $PAD_CROSS "the title taking Cross" 'f("scene") != 1 || f("TitleState") == 1'
+say "Cross started a game"
+aimed=
+for round in 1 2 3 4 5; do
+  wait_for_record "round $round waiting for the gun" "f(\"scene\") == 2 && f(\"GalleryState\") == 2 && f(\"RoundNo\") == $round"
+  press_pad $PAD_CROSS "the gun going up" 'f("GalleryState") >= 3'
+  if aim_with_pad; then
+    aimed=1
+    break
+  fi
+  # A loaded machine can be slow to follow the shooting: the next round has one too.
+  pad $PAD_REST
+  say "round $round's shooting ended before the pad was seen through; again in the next"
+done
+[ -n "$aimed" ] || fail "no round's shooting lasted long enough to aim with the pad"
+tap_key Escape
+wait_for_exit
+[ "$GAME_STATUS" = 0 ] || fail "the game with the pad ended with status $GAME_STATUS"
+check_replay "$PAD_DIR"
 rm -rf "$E2E_WORK/unpacked"
 say PASS

@@ -6,7 +6,8 @@
 #   windows.unit       the Windows pieces' own GoogleTest program
 #   windows.wide-names a script, trace and frames named in Japanese
 #   windows.play       kestravo.exe from the zip in a private X server:
-#                      screen, logo, title, Z, Escape, Set.giw
+#                      screen, logo, title, Z, Escape, Set.giw; then
+#                      kestravo-winmm-pad.exe played with its stand-in pad
 #   windows.close.HOW  closed from outside, it saves too
 #   windows.window     the options, a window, Alt+Enter, the choice kept
 #   windows.version    the version resource and the release's file names
