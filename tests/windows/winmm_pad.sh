@@ -52,8 +52,15 @@ record_field() {
 }
 
 # press_pad BUTTONS WHAT CONDITION: holds the buttons until the game shows
-# CONDITION, then lets go.
+# CONDITION, then lets go. The game sees a press only where a read before
+# found the button up, and a scene that ignores the pad reads nothing: the
+# pad rests for a few passes of the scene that waits for the press first.
 press_pad() {
+  pad $PAD_REST
+  local from
+  RECORD=$(last_record)
+  from=$(record_field pass)
+  wait_for_record "five passes with the pad at rest" "f(\"pass\") >= $from + 5"
   pad 128 128 "$1" 65535
   wait_for_record "$2" "$3"
   pad $PAD_REST
