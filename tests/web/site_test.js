@@ -234,6 +234,27 @@ async function phone() {
   if (factor <= layout.dpr) fail(`the picture is ${layout.w} x ${layout.h} CSS pixels, no larger than 320 x 240`);
   if (layout.left > layout.canvasLeft + 0.5 || layout.right < layout.canvasRight - 0.5) fail('the touch controls cover the picture');
   say(`the picture is ${Math.round(factor)}x in device pixels (${layout.w} x ${layout.h} CSS pixels), controls beside it`);
+  // The keyboard line is hidden, but its mute is among the thumb controls and takes a tap.
+  if (!await page.$('#touch-right #mute')) fail('no mute button among the touch controls');
+  await touchTap(page, '#mute');
+  await waitFor(page, 'the sound off after a tap on the mute', () => localStorage.getItem('kestravo-muted') === '1');
+  await touchTap(page, '#mute');
+  await waitFor(page, 'the sound on after a second tap', () => localStorage.getItem('kestravo-muted') === '0');
+  say('the mute is with the touch controls and takes a tap');
+  // Turned upright: the controls go below the picture, every one of them on the screen.
+  const upright = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false};
+  await page.setViewport(upright);
+  await waitFor(page, 'the touch controls below the picture, all on the screen', () => {
+    const picture = document.getElementById('game').getBoundingClientRect();
+    return document.body.classList.contains('portrait') &&
+        Array.from(document.querySelectorAll('.touch .pad, .touch button')).every((element) => {
+          const r = element.getBoundingClientRect();
+          return r.left >= 0 && r.right <= innerWidth && r.top >= picture.bottom - 0.5 && r.bottom <= innerHeight;
+        });
+  });
+  await page.setViewport({...upright, width: 844, height: 390, isLandscape: true});
+  await waitFor(page, 'the page back in landscape', () => !document.body.classList.contains('portrait'));
+  say('upright, the touch controls are below the picture and all on the screen');
 
   // A tap starts the page; START starts the game; a round is played by
   // holding the aim zones and tapping FIRE.
