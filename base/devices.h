@@ -98,7 +98,8 @@ bool StartMidiSynth();
 bool ListMidiPort(int index, platform::MidiPortInfo* info);
 bool OpenMidiOutput(int index);
 bool MidiOutputRenders();
-bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats, std::uint64_t frames);
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, const platform::MidiInstrument* instruments,
+                  std::size_t count, int repeats, std::uint64_t frames);
 bool MidiFilePlaying();
 
 // A sequencer command has run with `result` and its reply: a recorded run

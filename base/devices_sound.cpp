@@ -65,8 +65,10 @@ bool OpenMidiOutput(int index) {
 
 bool MidiOutputRenders() { return SoundAnswer(Call::MidiOutputRenders, platform::MidiOutputRenders); }
 
-bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats, std::uint64_t frames) {
-  return SoundAnswer(Call::PlayMidiFile, [&] { return platform::PlayMidiFile(bytes, size, repeats, frames); });
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, const platform::MidiInstrument* instruments,
+                  std::size_t count, int repeats, std::uint64_t frames) {
+  return SoundAnswer(Call::PlayMidiFile,
+                     [&] { return platform::PlayMidiFile(bytes, size, instruments, count, repeats, frames); });
 }
 
 bool MidiFilePlaying() {

@@ -21,6 +21,7 @@
 #include "sound/music/fallback_synth.h"
 #include "sound/music/mci.h"
 #include "sound/music/smf_file.h"
+#include "sound/music/smf_instruments.h"
 
 namespace {
 
@@ -77,7 +78,10 @@ void PlayOnTheSynthesizer(const std::vector<std::uint8_t>& file, const sound::Sm
     return platform::StartMidiSynth() && platform::OpenMidiOutput(0);
   }();
   if (!started) return;
-  if (!platform::PlayMidiFile(file.data(), file.size(), 9999999, song.endSample)) return;
+  const std::vector<platform::MidiInstrument> instruments = sound::SmfInstruments(song);
+  if (!platform::PlayMidiFile(file.data(), file.size(), instruments.data(), instruments.size(), 9999999,
+                              song.endSample))
+    return;
   std::int16_t out[2 * kBlockFrames];
   for (int done = 0; done < kPlayFrames; done += kBlockFrames) platform::RenderMidiSynth(out, kBlockFrames);
   fuzz::Check(platform::MidiFilePlaying(), "a repeating piece stopped");

@@ -57,11 +57,23 @@ void RenderMidiSynth(std::int16_t* stereo, int frames);
 // where that can be helped.
 void SkipMidiSynth(std::uint64_t frames);
 
+// An instrument of the synthesizer: a bank (128 holds the drum kits) and a
+// program in it.
+struct MidiInstrument {
+  int bank = 0;
+  int program = 0;
+  bool operator==(const MidiInstrument& other) const { return bank == other.bank && program == other.program; }
+};
+
 // Plays a standard MIDI file held in memory, `repeats` more times after the
 // first, each repeat starting once `frames` (the piece's length, by the
 // game's reader) have been rendered since the last start; false when it
-// cannot play, and for a piece of no length.
-bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats, std::uint64_t frames);
+// cannot play, and for a piece of no length. `instruments` (`count` of them)
+// are those the piece selects, each once, as the game's reader found them,
+// with the two every channel starts from (bank 0 and bank 128, program 0): a
+// synthesizer that reads its samples as pieces need them reads theirs first.
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, const MidiInstrument* instruments, std::size_t count,
+                  int repeats, std::uint64_t frames);
 
 // Stops the piece at once, every note silenced.
 void StopMidiFile();

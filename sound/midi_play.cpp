@@ -13,6 +13,7 @@
 #include "sound/mixer.h"
 #include "sound/music/mci.h"
 #include "sound/music/smf_file.h"
+#include "sound/music/smf_instruments.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ bool PlayOnSynth(const char* path, int repeats) {
   sound::SmfSong song;
   if (!sound::ReadSmfFile(path, &bytes) || !sound::ParseSmf(bytes.data(), bytes.size(), sound::kMixerRate, &song))
     return false;
-  return devices::PlayMidiFile(bytes.data(), bytes.size(), repeats, song.endSample);
+  const std::vector<platform::MidiInstrument> instruments = sound::SmfInstruments(song);
+  return devices::PlayMidiFile(bytes.data(), bytes.size(), instruments.data(), instruments.size(), repeats,
+                               song.endSample);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 
 #include "platform/audio_device.h"
 #include "platform/shared/fluidsynth/library_logs.h"
-#include "platform/shared/fluidsynth/piece_presets.h"
 #include "platform/shared/fluidsynth/soundfonts.h"
 #include "platform/gm_synth.h"
 
@@ -36,7 +35,7 @@ struct Synth {
   fluid_player_t* player = nullptr;
   int font = FLUID_FAILED;  // the soundfont's id in the synthesizer
   bool samplesOnDemand = false;     // its samples read as the pieces need them
-  std::vector<PiecePreset> pinned;  // the instruments read and kept
+  std::vector<MidiInstrument> pinned;  // the instruments read and kept
   bool outputOpen = false;
   std::string description;
   // The piece is played once at a time and started again here, never by
@@ -127,22 +126,23 @@ struct Synth {
     return p;
   }
 
-  // Reads the samples of every instrument the piece asks for, and of those a
-  // reset selects, and keeps them: the soundfont is loaded without its
+  // Reads the samples of every instrument the piece asks for (with those a
+  // reset selects), and keeps them: the soundfont is loaded without its
   // samples, and an instrument not pinned would be read when a channel
   // selects it, on the audio thread, and dropped again at the next reset
   // while its last notes still sound. An instrument the soundfont lacks
   // pins what FluidSynth plays in its place.
-  void PinPresets(const std::uint8_t* bytes, std::size_t size) {
+  void PinPresets(const MidiInstrument* instruments, std::size_t count) {
     if (!samplesOnDemand) return;
     const bool first = pinned.empty();
-    for (const PiecePreset& wanted : PiecePresets(bytes, size)) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const MidiInstrument& wanted = instruments[i];
       if (std::find(pinned.begin(), pinned.end(), wanted) != pinned.end()) continue;
       pinned.push_back(wanted);
       const bool drums = wanted.bank == 128;
-      const PiecePreset instead[] = {wanted, drums ? PiecePreset{128, 0} : PiecePreset{0, wanted.program},
-                                     drums ? PiecePreset{128, 0} : PiecePreset{0, 0}};
-      for (const PiecePreset& p : instead) {
+      const MidiInstrument instead[] = {wanted, drums ? MidiInstrument{128, 0} : MidiInstrument{0, wanted.program},
+                                        drums ? MidiInstrument{128, 0} : MidiInstrument{0, 0}};
+      for (const MidiInstrument& p : instead) {
         if (fluid_synth_pin_preset(synth, font, p.bank, p.program) == FLUID_OK) break;
       }
     }
@@ -350,11 +350,12 @@ void SkipMidiSynth(std::uint64_t frames) {
   s.Skip(frames);
 }
 
-bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, int repeats, std::uint64_t frames) {
+bool PlayMidiFile(const std::uint8_t* bytes, std::size_t size, const MidiInstrument* instruments, std::size_t count,
+                  int repeats, std::uint64_t frames) {
   Synth& s = TheSynth();
   Guard guard(s.lock);
   if (!s.synth) return false;
-  s.PinPresets(bytes, size);
+  s.PinPresets(instruments, count);
   s.DropPlayer();
   // A piece that takes no time is no music: there is nothing to repeat.
   if (frames == 0) return false;

@@ -21,7 +21,7 @@ void RenderMidiSynth(std::int16_t* stereo, int frames) {
 }
 
 void SkipMidiSynth(std::uint64_t) {}
-bool PlayMidiFile(const std::uint8_t*, std::size_t, int, std::uint64_t) { return false; }
+bool PlayMidiFile(const std::uint8_t*, std::size_t, const MidiInstrument*, std::size_t, int, std::uint64_t) { return false; }
 void StopMidiFile() {}
 bool MidiFilePlaying() { return false; }
 
