@@ -122,9 +122,18 @@ build_game() {
 
 # The Windows programs, cross-built with mingw-w64, and their packages.
 windows_build=${KESTRAVO_WINDOWS_DIR:-$root/build-win}
+# The cross builds run an asset generator built for this machine. On their
+# own they each build one; the test stages give them the plain build's, whose
+# output is the same byte for byte, rather than build it three times more.
+host_assetgen=
+use_plain_assetgen() {
+  [ -f "$build/CMakeCache.txt" ] || return 0
+  cmake --build "$build" --target kestravo-assetgen -j "$(jobs_for 800)" >/dev/null
+  host_assetgen=$build/tools/kestravo-assetgen
+}
 build_windows() {
   cmake -S "$root" -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DKESTRAVO_HOST_ASSETGEN="$host_assetgen" >/dev/null
   cmake --build "$windows_build" -j "$(jobs_for 800)"
   (cd "$windows_build" && cpack -G "ZIP;NSIS" >/dev/null)
 }
@@ -180,9 +189,11 @@ test_fuzz() {
 # built-in synthesizer. The plain build's harness runs the scripts.
 aarch64_build=${KESTRAVO_AARCH64_DIR:-$root/build-aarch64}
 test_aarch64() {
+  use_plain_assetgen
   cmake -S "$root" -B "$aarch64_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
-    -DKESTRAVO_SDL=OFF -DKESTRAVO_TESTS=OFF -DKESTRAVO_FLUIDSYNTH=OFF -DKESTRAVO_PNG_STORED=ON >/dev/null
+    -DKESTRAVO_SDL=OFF -DKESTRAVO_TESTS=OFF -DKESTRAVO_FLUIDSYNTH=OFF -DKESTRAVO_PNG_STORED=ON \
+    -DKESTRAVO_HOST_ASSETGEN="$host_assetgen" >/dev/null
   cmake --build "$aarch64_build" -j "$(jobs_for 800)" --target kestravo-headless
   build -DKESTRAVO_AARCH64_HEADLESS="$aarch64_build/kestravo-headless"
   ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 300)" -L aarch64
@@ -193,6 +204,7 @@ test_aarch64() {
 # runner built for Node.js, the page in headless Chromium, the size of what a
 # player downloads (label web).
 test_web() {
+  use_plain_assetgen
   browser_test_setup
   web
   build -DKESTRAVO_WEB_BUILD="$web_build"
@@ -204,6 +216,7 @@ test_web() {
 # runs with kestravo-headless.exe, the Windows pieces' unit tests, the real
 # game and its installer in a private X server (label windows).
 test_windows() {
+  use_plain_assetgen
   build_windows
   build -DKESTRAVO_WINDOWS_BUILD="$windows_build"
   ctest --test-dir "$build" --output-on-failure -j "$(jobs_for 400)" -L windows
@@ -252,12 +265,16 @@ web() {
   # Debian's emcc finds acorn only through NODE_PATH when node is not
   # Debian's own.
   export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
-  cmake -S "$root" -B "$web_build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DKESTRAVO_SDL=OFF -DKESTRAVO_TESTS=OFF -DKESTRAVO_FLUIDSYNTH=OFF >/dev/null
-  cmake --build "$web_build/host" --target kestravo-assetgen -j "$(jobs_for 800)"
+  local assetgen=$host_assetgen
+  if [ -z "$assetgen" ]; then
+    cmake -S "$root" -B "$web_build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DKESTRAVO_SDL=OFF -DKESTRAVO_TESTS=OFF -DKESTRAVO_FLUIDSYNTH=OFF >/dev/null
+    cmake --build "$web_build/host" --target kestravo-assetgen -j "$(jobs_for 800)"
+    assetgen=$web_build/host/tools/kestravo-assetgen
+  fi
   cmake -S "$root" -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DKESTRAVO_HOST_ASSETGEN="$web_build/host/tools/kestravo-assetgen" >/dev/null
+    -DKESTRAVO_HOST_ASSETGEN="$assetgen" >/dev/null
   cmake --build "$web_build" -j "$(jobs_for 1000)"
 }
 
