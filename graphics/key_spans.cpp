@@ -48,6 +48,22 @@ void AddRowSpans(const std::uint16_t* row, long width, std::uint16_t key, std::v
   }
 }
 
+// A picture whose every row is one copy span or nothing: the rows without
+// one get one of length 0, so that row y's span is spans[y]. Filled from the
+// last row up, each span moves only toward the end, past the spans still to
+// be read.
+void GiveEachRowOneSpan(int height, KeySpans& spans) {
+  try {
+    spans.spans.resize(static_cast<std::size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return;  // drawn by the span loop instead
+  }
+  for (int y = height - 1; y >= 0; --y)
+    spans.spans[y] = spans.rows[y] == spans.rows[y + 1] ? KeySpan{0, 0, false} : spans.spans[spans.rows[y]];
+  for (int y = 0; y <= height; ++y) spans.rows[y] = static_cast<std::uint32_t>(y);
+  spans.oneCopyARow = true;
+}
+
 }  // namespace
 
 void BuildKeySpans(Surface* surface) {
@@ -79,6 +95,12 @@ void BuildKeySpans(Surface* surface) {
     spans.solid = spans.rows[y + 1] - spans.rows[y] == 1 && !row->mixed && row->start == 0 &&
                   row->length == surface->width;
   }
+  bool oneCopyARow = !spans.solid;
+  for (int y = 0; oneCopyARow && y < surface->height; ++y) {
+    const std::uint32_t count = spans.rows[y + 1] - spans.rows[y];
+    oneCopyARow = count == 0 || (count == 1 && !spans.spans[spans.rows[y]].mixed);
+  }
+  if (oneCopyARow) GiveEachRowOneSpan(surface->height, spans);
   spans.key = surface->colorKey;
   spans.built = true;
 }

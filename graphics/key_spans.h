@@ -28,6 +28,10 @@ struct KeySpans {
   // Every row is one copy span across the whole width: the picture is
   // opaque everywhere, and any part of it is drawn as a plain copy.
   bool solid = false;
+  // Every row is one copy span, of length 0 where the row draws nothing
+  // (row y's is spans[y]), and the picture is not solid: the draw copies
+  // it a row at a time, with no span loop.
+  bool oneCopyARow = false;
 };
 
 // Runs of either kind shorter than this are drawn as part of a mixed span.

@@ -19,6 +19,13 @@ void KeyedRowPlain(const std::uint16_t* s, std::uint16_t* d, long n, std::uint16
 
 void SpanBlitPlain(const SpanBlit& blit) {
   if (blit.spans->solid) return CopySolidRows(blit);
+  if (blit.spans->oneCopyARow) {
+    const RowCopies rows(blit);
+    for (long row = 0; row < rows.count; ++row)
+      if (const RowCopy c = rows[row]; c.length > 0)
+        std::memcpy(c.dest, c.source, static_cast<std::size_t>(c.length) * sizeof *c.dest);
+    return;
+  }
   const long from = blit.sx, to = blit.sx + blit.width;
   for (long row = 0; row < blit.rows; ++row) {
     const std::size_t y = static_cast<std::size_t>(blit.sy + row);

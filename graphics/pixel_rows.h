@@ -7,6 +7,7 @@
 // processor supports.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -125,6 +126,30 @@ inline void CopySolidRows(const SpanBlit& blit) {
   for (long row = 0; row < blit.rows; ++row)
     std::memcpy(blit.dest + row * blit.destPitch, blit.source + row * blit.sourcePitch, rowBytes);
 }
+
+// The rows of a picture drawn a copy a row (KeySpans::oneCopyARow): row
+// r's copy cut to the window, `length` pixels (none when 0 or less). What
+// the rows need is read out of the blit once, before them.
+struct RowCopy {
+  const std::uint16_t* source;
+  std::uint16_t* dest;
+  long length;
+};
+struct RowCopies {
+  explicit RowCopies(const SpanBlit& blit)
+      : copies(blit.spans->spans.data() + blit.sy), from(blit.sx), to(blit.sx + blit.width), count(blit.rows),
+        source(blit.source), dest(blit.dest), sourcePitch(blit.sourcePitch), destPitch(blit.destPitch) {}
+  RowCopy operator[](long r) const {
+    const KeySpan& copy = copies[r];
+    const long a = std::max<long>(copy.start, from), b = std::min<long>(copy.start + copy.length, to);
+    return {source + r * sourcePitch + (a - from), dest + r * destPitch + (a - from), b - a};
+  }
+  const KeySpan* copies;
+  long from, to, count;
+  const std::uint16_t* source;
+  std::uint16_t* dest;
+  long sourcePitch, destPitch;
+};
 
 // Where the rows drawn lie one after another in memory on both sides (the
 // window is the whole width of both), the count of rows from `row` on that

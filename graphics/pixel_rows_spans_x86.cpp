@@ -45,8 +45,9 @@ inline void CopyShort(const Pixel* s, Pixel* d, long n) {
 }
 
 // Up to 8 vectors from both ends, overlapping in the middle; a loop only
-// past that.
-inline void Copy8(const Pixel* s, Pixel* d, long n) {
+// past that. Always inline, in each place a copy is made: a call costs
+// short spans as much as the copy.
+__attribute__((always_inline)) inline void Copy8(const Pixel* s, Pixel* d, long n) {
   if (n < 8) return CopyShort(s, d, n);
   if (n <= 16) {
     const __m128i a = Load8(s), b = Load8(s + n - 8);
@@ -107,7 +108,7 @@ __attribute__((target("avx2"))) inline void Store16(Pixel* p, __m256i v) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
-__attribute__((target("avx2"))) inline void Copy16(const Pixel* s, Pixel* d, long n) {
+__attribute__((target("avx2"), always_inline)) inline void Copy16(const Pixel* s, Pixel* d, long n) {
   if (n <= 16) {
     if (n < 8) return CopyShort(s, d, n);
     const __m128i a = Load8(s), b = Load8(s + n - 8);
@@ -165,6 +166,16 @@ __attribute__((target("avx2"))) inline void Mixed16(const Pixel* s, Pixel* d, lo
 
 void SpanBlitSse2(const SpanBlit& blit) {
   if (blit.spans->solid) return CopySolidRows(blit);
+  if (blit.spans->oneCopyARow) {
+    const RowCopies rows(blit);
+    for (long row = 0; row < rows.count; ++row)
+      if (const RowCopy c = rows[row]; c.length >= kLongCopy) {
+        std::memcpy(c.dest, c.source, static_cast<std::size_t>(c.length) * sizeof *c.dest);
+      } else if (c.length > 0) {
+        Copy8(c.source, c.dest, c.length);
+      }
+    return;
+  }
   const long from = blit.sx, to = blit.sx + blit.width, n = blit.width;
   const KeySpan* spans = blit.spans->spans.data();
   const std::uint32_t* rows = blit.spans->rows.data() + blit.sy;
@@ -198,6 +209,12 @@ void SpanBlitSse2(const SpanBlit& blit) {
 
 __attribute__((target("avx2"))) void SpanBlitAvx2(const SpanBlit& blit) {
   if (blit.spans->solid) return CopySolidRows(blit);
+  if (blit.spans->oneCopyARow) {
+    const RowCopies rows(blit);
+    for (long row = 0; row < rows.count; ++row)
+      if (const RowCopy c = rows[row]; c.length > 0) Copy16(c.source, c.dest, c.length);
+    return;
+  }
   const long from = blit.sx, to = blit.sx + blit.width, n = blit.width;
   const KeySpan* spans = blit.spans->spans.data();
   const std::uint32_t* rows = blit.spans->rows.data() + blit.sy;

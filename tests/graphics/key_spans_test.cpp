@@ -40,6 +40,22 @@ int MakeRunsPicture(int width, int height, std::uint32_t seed) {
   return object;
 }
 
+// Rows of one opaque run each, anywhere and of any length up to the whole
+// width, every fifth row keyed all along: the pictures drawn a copy a row.
+int MakeOneRunPicture(int width, int height, std::uint32_t seed) {
+  const int object = CreateObject(width, height, 1);
+  Surface* s = ObjectTable[object].surface;
+  std::mt19937 random(seed);
+  for (int y = 0; y < s->height; ++y) {
+    const long start = y == 1 ? 0 : random() % width;
+    const long end = y == 1 ? width : start + 1 + random() % (width - start);
+    for (long x = 0; x < width; ++x)
+      s->Row(y)[x] = y % 5 == 3 || x < start || x >= end ? kKey : static_cast<std::uint16_t>(0x8000 | y << 8 | x);
+  }
+  BuildKeySpans(s);
+  return object;
+}
+
 void FillBack(std::uint32_t seed) {
   std::mt19937 random(seed);
   for (int y = 0; y < BackBuffer->height; ++y)
@@ -64,6 +80,17 @@ void ExpectDrawnAsKeyed(int object, int x, int y, int left, int top, int right, 
                                               << ": pixel " << i % 320 << "," << i / 320;
 }
 
+// The same picture drawn whole and cut at every edge.
+void ExpectDrawnAsKeyedWholeAndCut(int object) {
+  const int w = ObjectTable[object].width, h = ObjectTable[object].height;
+  ExpectDrawnAsKeyed(object, 10, 20, 0, 0, w, h);              // whole
+  ExpectDrawnAsKeyed(object, -3, 5, 0, 0, w, h);               // cut on the left
+  ExpectDrawnAsKeyed(object, -(w / 2), -1, 0, 0, w, h);        // half off the top-left corner
+  ExpectDrawnAsKeyed(object, 320 - w / 3, 235, 0, 0, w, h);    // cut right and below
+  ExpectDrawnAsKeyed(object, 40, 40, w / 4, 1, w - w / 5, h);  // a part from the middle
+  ExpectDrawnAsKeyed(object, 319, 0, w - 1, 0, w, h);          // one column
+}
+
 TEST_F(KeySpansTest, EveryKernelDrawsThePixelsOfTheKeyTestWholeAndCut) {
   const struct {
     int width, height;
@@ -74,15 +101,16 @@ TEST_F(KeySpansTest, EveryKernelDrawsThePixelsOfTheKeyTestWholeAndCut) {
     SCOPED_TRACE(static_cast<int>(level));
     for (const auto& size : sizes) {
       const int w = size.width, h = size.height + 1;  // CreateObject's extra row
-      const int object = MakeRunsPicture(size.width, size.height, static_cast<std::uint32_t>(w * 31 + h));
-      ASSERT_NE(CurrentKeySpans(*ObjectTable[object].surface, kKey), nullptr);
-      ExpectDrawnAsKeyed(object, 10, 20, 0, 0, w, h);              // whole
-      ExpectDrawnAsKeyed(object, -3, 5, 0, 0, w, h);               // cut on the left
-      ExpectDrawnAsKeyed(object, -(w / 2), -1, 0, 0, w, h);        // half off the top-left corner
-      ExpectDrawnAsKeyed(object, 320 - w / 3, 235, 0, 0, w, h);    // cut right and below
-      ExpectDrawnAsKeyed(object, 40, 40, w / 4, 1, w - w / 5, h);  // a part from the middle
-      ExpectDrawnAsKeyed(object, 319, 0, w - 1, 0, w, h);          // one column
-      ReleaseObject(object);
+      for (bool oneRun : {false, true}) {
+        const auto seed = static_cast<std::uint32_t>(w * 31 + h);
+        const int object = oneRun ? MakeOneRunPicture(size.width, size.height, seed)
+                                  : MakeRunsPicture(size.width, size.height, seed);
+        const KeySpans* spans = CurrentKeySpans(*ObjectTable[object].surface, kKey);
+        ASSERT_NE(spans, nullptr);
+        if (oneRun) ASSERT_TRUE(spans->oneCopyARow);
+        ExpectDrawnAsKeyedWholeAndCut(object);
+        ReleaseObject(object);
+      }
     }
   }
   SelectPixelRows(BestPixelRowLevel());
