@@ -272,9 +272,11 @@ web() {
     cmake --build "$web_build/host" --target kestravo-assetgen -j "$(jobs_for 800)"
     assetgen=$web_build/host/tools/kestravo-assetgen
   fi
+  # Sources compiled in batches (a unity build): most of em++'s time on a
+  # small file is its own start-up, so this halves the build.
   cmake -S "$root" -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DKESTRAVO_HOST_ASSETGEN="$assetgen" >/dev/null
+    -DKESTRAVO_HOST_ASSETGEN="$assetgen" -DCMAKE_UNITY_BUILD=ON >/dev/null
   cmake --build "$web_build" -j "$(jobs_for 1000)"
 }
 

@@ -71,25 +71,44 @@ function chunk(type, body) {
 }
 
 // The icon at `size` pixels, each of its pixels a block (pixel art is never
-// smoothed), as an RGBA PNG.
+// smoothed), as a PNG: with a palette (and its transparency) where the icon
+// has at most 256 colours, which pixel art has and which keeps the files a
+// third of their size, else RGBA.
 function iconPng(icon, size) {
+  const colours = new Map();  // RGBA as a number -> palette index
+  for (let i = 0; i < icon.width * icon.height && colours.size <= 256; ++i) {
+    const rgba = icon.rgba.readUInt32BE(i * 4);
+    if (!colours.has(rgba)) colours.set(rgba, colours.size);
+  }
+  const indexed = colours.size <= 256;
+  const bytesPerPixel = indexed ? 1 : 4;
   const rows = [];
   for (let y = 0; y < size; ++y) {
-    const row = Buffer.alloc(1 + size * 4);  // filter 0
+    const row = Buffer.alloc(1 + size * bytesPerPixel);  // filter 0
     const sy = Math.floor(y * icon.height / size);
     for (let x = 0; x < size; ++x) {
-      const sx = Math.floor(x * icon.width / size);
-      icon.rgba.copy(row, 1 + 4 * x, (sy * icon.width + sx) * 4, (sy * icon.width + sx) * 4 + 4);
+      const at = (sy * icon.width + Math.floor(x * icon.width / size)) * 4;
+      if (indexed) row[1 + x] = colours.get(icon.rgba.readUInt32BE(at));
+      else icon.rgba.copy(row, 1 + 4 * x, at, at + 4);
     }
     rows.push(row);
   }
   const header = Buffer.alloc(13);
   header.writeUInt32BE(size, 0);
   header.writeUInt32BE(size, 4);
-  header[8] = 8;  // bits per channel
-  header[9] = 6;  // RGBA
-  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]), chunk('IHDR', header),
-                        chunk('IDAT', zlib.deflateSync(Buffer.concat(rows), {level: 9})), chunk('IEND', Buffer.alloc(0))]);
+  header[8] = 8;  // bits per channel, or per palette index
+  header[9] = indexed ? 3 : 6;  // palette, or RGBA
+  const chunks = [chunk('IHDR', header)];
+  if (indexed) {
+    const palette = Buffer.alloc(colours.size * 3), alpha = Buffer.alloc(colours.size);
+    for (const [rgba, index] of colours) {
+      palette.writeUIntBE(rgba >>> 8, index * 3, 3);
+      alpha[index] = rgba & 0xFF;
+    }
+    chunks.push(chunk('PLTE', palette), chunk('tRNS', alpha));
+  }
+  chunks.push(chunk('IDAT', zlib.deflateSync(Buffer.concat(rows), {level: 9})), chunk('IEND', Buffer.alloc(0)));
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]), ...chunks]);
 }
 
 // ---- The folder ---------------------------------------------------------------
