@@ -170,20 +170,7 @@ wait_for_window() {
 # The window must cover the whole screen. Asked again until it does: the
 # display may still be replacing the window it first opened.
 check_window_covers_screen() {
-  local screen deadline=$((SECONDS + E2E_WAIT)) WIDTH= HEIGHT= X= Y= geometry
-  screen=$(xdotool getdisplaygeometry)
-  while :; do
-    if current_window && geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null); then
-      eval "$geometry"
-      if [ "$WIDTH $HEIGHT" = "$screen" ] && [ "$X" = 0 ] && [ "$Y" = 0 ]; then
-        say "the window covers the ${screen/ /x} screen"
-        return 0
-      fi
-    fi
-    [ $SECONDS -lt $deadline ] || break
-    sleep 0.2
-  done
-  fail "the window is ${WIDTH:-?}x${HEIGHT:-?} at (${X:-?}, ${Y:-?}); the screen is ${screen/ /x}"
+  wait_for_window_size "$(xdotool getdisplaygeometry | tr ' ' x)" corner
 }
 
 # Sends a key with XTEST to whatever has the focus, held for a moment so that
@@ -211,15 +198,18 @@ screenshot() {
   fi
 }
 
-# wait_for_window_size WxH [away]: waits for the game's window to be W x H;
-# with "away", also at a place other than the corner (where a window the
-# game centred on the screen is not).
+# wait_for_window_size WxH [away|corner]: waits for the game's window to be
+# W x H; with "away", also at a place other than the corner (where a window
+# the game centred on the screen is not); with "corner", at the corner.
 wait_for_window_size() {
-  local want=$1 away=${2:-} deadline=$((SECONDS + E2E_WAIT)) WIDTH= HEIGHT= X= Y= geometry
+  local want=$1 where=${2:-} deadline=$((SECONDS + E2E_WAIT)) WIDTH= HEIGHT= X= Y= geometry
   while :; do
     if current_window && geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null); then
       eval "$geometry"
-      if [ "${WIDTH}x${HEIGHT}" = "$want" ] && { [ -z "$away" ] || [ "$X $Y" != "0 0" ]; }; then
+      if [ "${WIDTH}x${HEIGHT}" = "$want" ] && case $where in
+           away) [ "$X $Y" != "0 0" ] ;;
+           corner) [ "$X $Y" = "0 0" ] ;;
+         esac; then
         say "a $want window at ($X, $Y)"
         return 0
       fi
@@ -227,7 +217,12 @@ wait_for_window_size() {
     [ $SECONDS -lt $deadline ] || break
     sleep 0.2
   done
-  fail "the window is ${WIDTH:-?}x${HEIGHT:-?} at (${X:-?}, ${Y:-?}), not a $want window${away:+ away from the corner}"
+  local place=
+  case $where in
+    away) place=" away from the corner" ;;
+    corner) place=" at the corner" ;;
+  esac
+  fail "the window is ${WIDTH:-?}x${HEIGHT:-?} at (${X:-?}, ${Y:-?}), not a $want window$place"
 }
 
 # Alt+Enter to the game's window.

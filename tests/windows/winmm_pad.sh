@@ -13,7 +13,6 @@ PAD_REST="128 128 0 65535"
 PAD_CROSS=2   # button 2: Cross, at the bottom
 PAD_CIRCLE=4  # button 3: Circle, on the right
 PAD_HAT_RIGHT=9000
-PAD_HAT_LEFT=27000
 
 # The awk function f(NAME): a number field of the record, -1 when it has none.
 PAD_AWK_FIELD='function f(name) {
@@ -73,7 +72,7 @@ cursor_steady() {
     /"event"/ { next }
     f("pass") >= from && f("pass") <= to {
       if (f("GalleryState") != 5) exit 2
-      if (f("CursorX") != x) { moved = 1; exit 1 }
+      if (f("CursorX") != x) exit 1
     }
   ' "$PAD_TRACE"
 }
